@@ -1,0 +1,44 @@
+#include "core/App.h"
+
+#include "core/StandartMethods.h"
+#include "core/Version.h"
+#include "framework/SpecialFolder.h"
+#include "windows/about/F_NewVersion.h"
+#include "windows/main/F_Princ.h"
+
+App::App() {
+    ShortVersion = Version::Short;
+    LongVersion = Version::Long;
+}
+
+App& App::Instance() {
+    return *static_cast<App*>(fw::Application::Current());
+}
+
+fw::FolderItemPtr App::ProgramFolder() {
+    fw::FolderItemPtr data = fw::SpecialFolder::ApplicationData();
+    return data ? data->Child("Quillonbarrow") : nullptr;
+}
+
+void App::Event_Open() {
+    TranslateMenus();
+    StandartMethods::NotOnLoad = true;
+    fw::FolderItemPtr executable = ExecutableFile();
+    fw::FolderItemPtr bin = executable ? executable->Parent() : nullptr;
+    fw::FolderItemPtr bundle = bin ? bin->Parent() : nullptr;
+    MyResourcesFolder = bundle ? bundle->Child("Resources") : nullptr;
+    LoadPrefs();
+    ChargeList();
+    StandartMethods::ChargLog();
+    if (StandartMethods::VerifMAJ)
+        CheckUpdates();
+    F_Princ::Instance().Show();
+}
+
+void App::TranslateMenus() {
+    // The menu bar is not installed yet; its texts are set here once it is.
+}
+
+void App::CheckUpdates() {
+    F_NewVersion::Instance().CheckForUpdatesNow(false);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/FolderItem.h"
+
+// The program's shared state and the small routines several windows call.
+namespace StandartMethods {
+
+// Settings
+inline int TypeSync = 0; // 0 two-way, 1 one-way
+inline int FileMod = 0;  // 0 newer wins, 1 source wins, 2 never replace in the target
+inline bool PreSync = false;
+inline std::string OpenSauv;
+inline bool VerifMAJ = false;
+inline bool OpenSaveWinOnStartup = false;
+inline int MainWinTop = 0;
+inline int MainWinLeft = 0;
+inline int FavsWinTop = 0;
+inline int FavsWinLeft = 0;
+inline bool FileDelete = false;
+
+// Write guard of the settings file.
+inline bool NotOnLoad = false;
+
+// The current pair.
+inline fw::FolderItemPtr File1;
+inline fw::FolderItemPtr File2;
+
+// Day log.
+inline std::string DayLog;
+inline fw::FolderItemPtr LogFile;
+
+// Schedules, index for index with the favourite lists of App.
+inline std::vector<int> AutoSyncMode;
+inline std::vector<int> EveryHours;
+inline std::vector<std::string> EveryDay;
+
+std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
+std::string Code(const std::string& aliasData);
+std::string Decode(const std::string& aliasText);
+std::string ClearSpacesLeft(const std::string& text);
+
+// Settings file
+fw::FolderItemPtr SettingsFile();
+std::string SettingsText();
+void MakePref();
+
+// Day log
+void ChargLog();
+void SauvLog();
+
+} // namespace StandartMethods

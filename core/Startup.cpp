@@ -1,0 +1,52 @@
+#include "core/Startup.h"
+
+#include "core/App.h"
+#include "core/PluginMethods.h"
+#include "framework/Application.h"
+#include "framework/FileType.h"
+#include "framework/Localization.h"
+#include "windows/main/F_Princ.h"
+
+#include <iostream>
+
+namespace {
+
+// The bundle folder: the executable lies in its "bin" folder.
+fw::FolderItemPtr BundleFolder() {
+    fw::FolderItemPtr executable = fw::Application::ExecutableFile();
+    fw::FolderItemPtr bin = executable ? executable->Parent() : nullptr;
+    return bin ? bin->Parent() : nullptr;
+}
+
+void InitFileTypes() {
+    fw::FileTypes::Register({"text", "TEXT", "R*ch", {}});
+    fw::FileTypes::Register({"special/folder", "fold", "MACS", {}});
+    fw::FileTypes::Register({"special/any", "????", "????", {}});
+    fw::FileTypes::Register({"special/volume", "disk", "MACS", {}});
+}
+
+} // namespace
+
+namespace Startup {
+
+int Main(int argc, char** argv) {
+    fw::Runtime runtime(argc, argv);
+    fw::FolderItemPtr bundle = BundleFolder();
+
+    std::string error;
+    if (!bundle || !PluginMethods::Bind(bundle->Child("plugins"), error)) {
+        const std::string message = "Quillonbarrow cannot start: " + error;
+        std::cerr << message << std::endl;
+        fw::MsgBox(message);
+        return 2;
+    }
+    if (fw::FolderItemPtr lang = bundle->Child("Resources")->Child("lang"))
+        fw::Localization::LoadLanguage(lang, fw::Localization::LanguageFromEnvironment());
+
+    InitFileTypes();
+    App app;
+    F_Princ::Instance();
+    return runtime.Run();
+}
+
+} // namespace Startup

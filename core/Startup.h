@@ -1,0 +1,6 @@
+#pragma once
+
+// The program's start, in its fixed order.
+namespace Startup {
+int Main(int argc, char** argv);
+}

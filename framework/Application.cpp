@@ -1,0 +1,127 @@
+#include "framework/Application.h"
+
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace fw {
+namespace {
+
+Application* currentApplication = nullptr;
+std::unique_ptr<QApplication> qtApplication;
+std::function<void(const std::string&)> msgBoxHook;
+std::function<bool(const std::string&)> showUrlHook;
+
+QString ToQt(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Positions need an X11 session: under Wayland ask for xcb when the user has not chosen.
+void PreferX11() {
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (session && std::string(session) == "wayland" && std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "xcb", 0);
+}
+
+} // namespace
+
+Runtime::Runtime(int& argc, char** argv) {
+    PreferX11();
+    qtApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Runtime::~Runtime() {
+    DestroyAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qtApplication.reset();
+}
+
+int Runtime::Run() {
+    QTimer::singleShot(0, qtApplication.get(), [] {
+        if (Application* app = currentApplication) {
+            app->Event_Open();
+            app->openFinished_ = true;
+        }
+    });
+    return QApplication::exec();
+}
+
+Application::Application() {
+    currentApplication = this;
+}
+
+Application::~Application() {
+    if (currentApplication == this)
+        currentApplication = nullptr;
+}
+
+Application* Application::Current() {
+    return currentApplication;
+}
+
+FolderItemPtr Application::ExecutableFile() {
+    char buffer[4096];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return nullptr;
+    return FolderItem::FromPath(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() >= timeoutMs)
+            return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+void Quit(int status) {
+    QTimer::singleShot(0, [status] { QCoreApplication::exit(status); });
+}
+
+void MsgBox(const std::string& text) {
+    if (msgBoxHook) {
+        msgBoxHook(text);
+        return;
+    }
+    QMessageBox box;
+    box.setText(ToQt(text));
+    box.exec();
+}
+
+void SetMsgBoxHook(std::function<void(const std::string&)> hook) {
+    msgBoxHook = std::move(hook);
+}
+
+bool ShowURL(const std::string& url) {
+    if (showUrlHook)
+        return showUrlHook(url);
+    QUrl address(ToQt(url));
+    const QString scheme = address.scheme();
+    const bool web = scheme == "http" || scheme == "https" || scheme == "mailto";
+    const bool folder = address.isLocalFile() && QFileInfo(address.toLocalFile()).isDir();
+    if (!web && !folder)
+        return false;
+    return QDesktopServices::openUrl(address);
+}
+
+void SetShowURLHook(std::function<bool(const std::string&)> hook) {
+    showUrlHook = std::move(hook);
+}
+
+} // namespace fw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/FolderItem.h"
+
+namespace fw {
+
+// The framework's runtime: the GUI toolkit and its event loop. Created first in main.
+class Runtime {
+public:
+    Runtime(int& argc, char** argv);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Runs the event loop until the application quits; raises the application's Open event once
+    // the loop runs. Returns the exit status.
+    int Run();
+};
+
+// Base of the program's application object; one instance, registered when it is created.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    static FolderItemPtr ExecutableFile();
+    std::string ShortVersion;
+    std::string LongVersion;
+
+    // Raised once by the framework when its event loop starts.
+    virtual void Event_Open() {}
+
+    // Whether the Open event has finished.
+    bool OpenFinished() const { return openFinished_; }
+
+private:
+    friend class Runtime;
+    bool openFinished_ = false;
+};
+
+// Handles events until done() holds or the time is up; returns done().
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs);
+
+// Ends the event loop once the current event has been handled.
+void Quit(int status = 0);
+
+// A modal message box. Tests replace it with a hook.
+void MsgBox(const std::string& text);
+void SetMsgBoxHook(std::function<void(const std::string&)> hook);
+
+// Opens an http(s) or mailto address, or a local folder, with the desktop. Tests replace it.
+bool ShowURL(const std::string& url);
+void SetShowURLHook(std::function<bool(const std::string&)> hook);
+
+} // namespace fw

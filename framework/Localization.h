@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "framework/FolderItem.h"
+
+namespace fw {
+
+class System {
+public:
+    // The text of the current language for key ("Module.Function"); def when it has none.
+    static std::string _GetLocalizedString(const std::string& key, const std::string& def);
+};
+
+namespace Localization {
+// The language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("fr" from "fr_FR.UTF-8"); "en" if none.
+std::string LanguageFromEnvironment();
+// Loads the compiled table "<folder>/quillonbarrow_<language>.qm"; English needs none.
+// False when the language has no table there.
+bool LoadLanguage(const FolderItemPtr& folder, const std::string& language);
+void Unload();
+} // namespace Localization
+
+} // namespace fw

@@ -1,0 +1,584 @@
+#include "framework/Shell.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace fw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Close: how long the group has to end after SIGTERM before it gets SIGKILL.
+constexpr auto kGrace = std::chrono::milliseconds(1000);
+// Once the command has exited, a leftover process may still hold the terminal open; the run
+// completes when the terminal has been silent this long, and a chatty leftover holds it back no
+// longer than the limit.
+constexpr int kQuietMs = 300;
+constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
+// Without a pidfd the command's exit is polled.
+constexpr int kExitPollMs = 50;
+// At most this much output is taken per event, so a flood of output leaves the loop responsive.
+constexpr std::size_t kReadPerEvent = 1 << 20;
+
+int StatusCode(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return -1;
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+int OpenPidFd(pid_t pid) {
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// Whether the child has exited; it stays a zombie, so its process group id cannot be reused.
+bool HasExited(pid_t pid) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return errno == ECHILD;
+    return info.si_pid == pid;
+}
+
+int Reap(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return StatusCode(status);
+}
+
+// Appends what fd has to offer, up to limit bytes; true when every writer has gone (EOF, or EIO
+// on a terminal whose other side is closed).
+bool ReadAvailable(int fd, std::string& output, std::size_t limit) {
+    char buffer[65536];
+    std::size_t taken = 0;
+    while (taken < limit) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            output.append(buffer, static_cast<std::size_t>(count));
+            taken += static_cast<std::size_t>(count);
+        } else if (count == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            return errno != EAGAIN;
+        }
+    }
+    return false;
+}
+
+// Whether a process of the group is alive (a zombie is not). kill(-group, 0) cannot tell, as the
+// leader stays an unreaped zombie while the group is ended.
+bool GroupAlive(pid_t group) {
+    DIR* folder = ::opendir("/proc");
+    if (!folder)
+        return ::kill(-group, 0) == 0;
+    bool alive = false;
+    while (dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+            continue;
+        std::string path = std::string("/proc/") + entry->d_name + "/stat";
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char stat[512];
+        ssize_t length = ::read(fd, stat, sizeof stat - 1);
+        ::close(fd);
+        if (length <= 0)
+            continue;
+        stat[length] = '\0';
+        // The name in parentheses may hold anything; the fields follow the last ')'.
+        const char* rest = std::strrchr(stat, ')');
+        char state = 0;
+        int parent = 0;
+        int processGroup = 0;
+        if (rest && std::sscanf(rest + 1, " %c %d %d", &state, &parent, &processGroup) == 3 &&
+            processGroup == group && state != 'Z' && state != 'X') {
+            alive = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return alive;
+}
+
+bool WaitGroupEnd(pid_t group, Clock::time_point deadline) {
+    while (GroupAlive(group)) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Moves fd above the standard descriptors so that placing the others cannot overwrite it.
+int Lift(int fd) {
+    return fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+}
+
+// The child between fork and exec: async-signal-safe calls only.
+[[noreturn]] void ExecChild(const char* path, char* const* argv, int input, int output,
+                            int statusFd, bool terminal) {
+    input = Lift(input);
+    output = Lift(output);
+    statusFd = Lift(statusFd);
+    if (terminal && (::setsid() < 0 || ::ioctl(input, TIOCSCTTY, 0) < 0))
+        _exit(127);
+    if (::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(output, 2) < 0)
+        _exit(127);
+    if (::dup2(statusFd, 3) < 0 || ::fcntl(3, F_SETFD, FD_CLOEXEC) < 0)
+        _exit(127);
+    ::closefrom(4);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal)
+        ::sigaction(signal, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execv(path, argv);
+    int error = errno;
+    [[maybe_unused]] ssize_t ignored = ::write(3, &error, sizeof error);
+    _exit(127);
+}
+
+// Starts path with arguments, input and output (stdout and stderr) given; on a terminal the child
+// leads its own session with input as its controlling terminal. -1 when it could not start.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int input,
+            int output, bool terminal) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    int status[2];
+    if (::pipe2(status, O_CLOEXEC) < 0)
+        return -1;
+    pid_t pid = ::fork();
+    if (pid == 0)
+        ExecChild(path.c_str(), argv.data(), input, output, status[1], terminal);
+    ::close(status[1]);
+    if (pid < 0) {
+        ::close(status[0]);
+        return -1;
+    }
+    // The status pipe closes at exec; an errno arrives when exec failed.
+    int error = 0;
+    ssize_t count;
+    while ((count = ::read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(status[0]);
+    if (count != 0) {
+        Reap(pid);
+        return -1;
+    }
+    return pid;
+}
+
+// The program's path as execvp would find it, or "" when there is none.
+std::string FindProgram(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return name;
+    const char* variable = std::getenv("PATH");
+    std::string search = variable ? variable : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= search.size()) {
+        std::size_t end = search.find(':', start);
+        if (end == std::string::npos)
+            end = search.size();
+        std::string folder = search.substr(start, end - start);
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return "";
+}
+
+// Runs a program with stdin on /dev/null and stdout and stderr into one pipe, and waits for it.
+// Once the program has exited, what is in the pipe is the rest of its output: a background
+// process that keeps the pipe open does not hold the caller.
+int RunCollecting(const std::vector<std::string>& arguments, std::string* output) {
+    if (arguments.empty())
+        return -1;
+    std::string path = FindProgram(arguments[0]);
+    if (path.empty())
+        return -1;
+    int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int pipe[2];
+    if (input < 0 || ::pipe2(pipe, O_CLOEXEC) < 0) {
+        CloseFd(input);
+        return -1;
+    }
+    // Only our end: the program writes to a blocking pipe, as it would anywhere else.
+    ::fcntl(pipe[0], F_SETFL, ::fcntl(pipe[0], F_GETFL) | O_NONBLOCK);
+    pid_t pid = Spawn(path, arguments, input, pipe[1], false);
+    ::close(input);
+    ::close(pipe[1]);
+    if (pid < 0) {
+        ::close(pipe[0]);
+        return -1;
+    }
+    std::string discarded;
+    std::string& collected = output ? *output : discarded;
+    int exitFd = OpenPidFd(pid);
+    for (;;) {
+        pollfd watched[2] = {{pipe[0], POLLIN, 0}, {exitFd, POLLIN, 0}};
+        ::poll(watched, exitFd >= 0 ? 2 : 1, exitFd >= 0 ? -1 : kExitPollMs);
+        if (ReadAvailable(pipe[0], collected, SIZE_MAX))
+            break;
+        if (HasExited(pid)) {
+            ReadAvailable(pipe[0], collected, SIZE_MAX);
+            break;
+        }
+        if (!output)
+            discarded.clear();
+    }
+    CloseFd(exitFd);
+    ::close(pipe[0]);
+    return Reap(pid);
+}
+
+// Gives an object of a run back to the event loop; its signal may be the one running.
+void Retire(QObject* object) {
+    object->disconnect();
+    object->deleteLater();
+}
+
+void Dispose(QPointer<QSocketNotifier>& notifier) {
+    if (notifier) {
+        notifier->setEnabled(false);
+        Retire(notifier);
+    }
+    notifier = nullptr;
+}
+
+void Dispose(QPointer<QTimer>& timer) {
+    if (timer) {
+        timer->stop();
+        Retire(timer);
+    }
+    timer = nullptr;
+}
+
+} // namespace
+
+struct Shell::Impl {
+    explicit Impl(Shell& owner) : owner(owner) {}
+
+    Shell& owner;
+    std::string output;
+    std::size_t unread = 0; // offset of the first byte ReadAll has not returned
+    int errorCode = -1;
+    // Changes whenever a run ends, so that a handler that closes or restarts the shell ends the
+    // event that raised it.
+    unsigned generation = 0;
+    std::shared_ptr<bool> life = std::make_shared<bool>(true);
+
+    // The run under way: the child leads its own session and process group, id pid.
+    pid_t pid = -1;
+    int terminal = -1; // master side of the child's terminal
+    int exitFd = -1;   // pidfd, readable once the child has exited
+    QPointer<QSocketNotifier> outputNotifier;
+    QPointer<QSocketNotifier> exitNotifier;
+    QPointer<QTimer> exitPoll;
+    QPointer<QTimer> quiet;
+    bool exited = false;
+    Clock::time_point exitedAt;
+    bool terminalClosed = false;
+
+    // Raises an event; false when the handler closed, restarted or destroyed the shell. The run's
+    // sources are held meanwhile, so that a nested event loop in a handler cannot raise another
+    // event of this shell inside it.
+    bool Raise(void (Shell::*event)()) {
+        std::weak_ptr<bool> alive = life;
+        unsigned started = generation;
+        Hold();
+        (owner.*event)();
+        if (alive.expired() || generation != started)
+            return false;
+        Resume();
+        return true;
+    }
+
+    void Start(const std::string& command);
+    void OnOutput();
+    void OnExitSignal();
+    void Finish();
+    void Stop();
+    void Release();
+    void FailStart();
+    void Hold();
+    void Resume();
+    void AwaitQuiet();
+};
+
+namespace {
+
+// A terminal for the child: line feeds become CR LF, nothing is echoed (nobody types).
+bool OpenTerminal(int& master, int& slave) {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0)
+        return false;
+    char name[128];
+    if (::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
+        ::ptsname_r(master, name, sizeof name) == 0) {
+        slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios settings{};
+        if (slave >= 0 && ::tcgetattr(slave, &settings) == 0) {
+            settings.c_oflag |= OPOST | ONLCR;
+            settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+            ::tcsetattr(slave, TCSANOW, &settings);
+            winsize size{};
+            size.ws_row = 24;
+            size.ws_col = 80;
+            ::ioctl(slave, TIOCSWINSZ, &size);
+            int flags = ::fcntl(master, F_GETFL);
+            ::fcntl(master, F_SETFL, flags | O_NONBLOCK);
+            return true;
+        }
+        CloseFd(slave);
+    }
+    CloseFd(master);
+    return false;
+}
+
+} // namespace
+
+void Shell::Impl::Start(const std::string& command) {
+    int slave = -1;
+    if (!OpenTerminal(terminal, slave)) {
+        FailStart();
+        return;
+    }
+    pid = Spawn("/bin/sh", {"sh", "-c", command}, slave, slave, true);
+    // Only the child holds the terminal now, so the master reads EIO once the child's side closes.
+    ::close(slave);
+    if (pid < 0) {
+        CloseFd(terminal);
+        FailStart();
+        return;
+    }
+    QObject* parent = QCoreApplication::instance();
+    outputNotifier = new QSocketNotifier(terminal, QSocketNotifier::Read, parent);
+    QObject::connect(outputNotifier, &QSocketNotifier::activated, outputNotifier,
+                     [this] { OnOutput(); });
+    exitFd = OpenPidFd(pid);
+    if (exitFd >= 0) {
+        exitNotifier = new QSocketNotifier(exitFd, QSocketNotifier::Read, parent);
+        QObject::connect(exitNotifier, &QSocketNotifier::activated, exitNotifier,
+                         [this] { OnExitSignal(); });
+    } else {
+        exitPoll = new QTimer(parent);
+        QObject::connect(exitPoll, &QTimer::timeout, exitPoll, [this] { OnExitSignal(); });
+        exitPoll->start(kExitPollMs);
+    }
+    quiet = new QTimer(parent);
+    quiet->setSingleShot(true);
+    QObject::connect(quiet, &QTimer::timeout, quiet, [this] { Finish(); });
+}
+
+// A shell that could not start completes at once, from the event loop like any other run.
+void Shell::Impl::FailStart() {
+    errorCode = -1;
+    std::weak_ptr<bool> alive = life;
+    unsigned started = generation;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, alive, started] {
+        if (!alive.expired() && generation == started)
+            Raise(&Shell::Event_Completed);
+    });
+}
+
+void Shell::Impl::OnOutput() {
+    std::size_t before = output.size();
+    bool closed = ReadAvailable(terminal, output, kReadPerEvent);
+    if (output.size() > before && !Raise(&Shell::Event_DataAvailable))
+        return;
+    if (closed) {
+        terminalClosed = true;
+        outputNotifier->setEnabled(false);
+        if (!exited)
+            OnExitSignal();
+        else
+            Finish();
+    } else if (exited && output.size() > before) {
+        AwaitQuiet();
+    }
+}
+
+void Shell::Impl::OnExitSignal() {
+    if (exited || !HasExited(pid))
+        return;
+    exited = true;
+    exitedAt = Clock::now();
+    if (exitNotifier)
+        exitNotifier->setEnabled(false);
+    if (exitPoll)
+        exitPoll->stop();
+    if (terminalClosed)
+        Finish();
+    else
+        AwaitQuiet();
+}
+
+void Shell::Impl::AwaitQuiet() {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(exitedAt + kLeftoverLimit -
+                                                                      Clock::now());
+    quiet->start(static_cast<int>(std::clamp<long long>(left.count(), 0, kQuietMs)));
+}
+
+void Shell::Impl::Finish() {
+    if (pid <= 0)
+        return;
+    std::size_t before = output.size();
+    if (!terminalClosed)
+        ReadAvailable(terminal, output, kReadPerEvent);
+    if (output.size() > before && !Raise(&Shell::Event_DataAvailable))
+        return;
+    // The run ends with its group; the leader is still an unreaped zombie, so the id is ours.
+    ::kill(-pid, SIGKILL);
+    errorCode = Reap(pid);
+    Release();
+    Raise(&Shell::Event_Completed);
+}
+
+void Shell::Impl::Stop() {
+    if (pid < 0)
+        return;
+    ::kill(-pid, SIGTERM);
+    ::kill(-pid, SIGCONT);
+    if (!WaitGroupEnd(pid, Clock::now() + kGrace)) {
+        ::kill(-pid, SIGKILL);
+        WaitGroupEnd(pid, Clock::now() + kGrace);
+    }
+    errorCode = Reap(pid);
+    Release();
+}
+
+void Shell::Impl::Hold() {
+    if (outputNotifier)
+        outputNotifier->setEnabled(false);
+    if (exitNotifier)
+        exitNotifier->setEnabled(false);
+    if (exitPoll)
+        exitPoll->stop();
+    if (quiet)
+        quiet->stop();
+}
+
+void Shell::Impl::Resume() {
+    if (outputNotifier)
+        outputNotifier->setEnabled(!terminalClosed);
+    if (exitNotifier)
+        exitNotifier->setEnabled(!exited);
+    if (exitPoll && !exited)
+        exitPoll->start(kExitPollMs);
+    if (quiet && exited && !terminalClosed)
+        AwaitQuiet();
+}
+
+void Shell::Impl::Release() {
+    ++generation;
+    Dispose(outputNotifier);
+    Dispose(exitNotifier);
+    Dispose(exitPoll);
+    Dispose(quiet);
+    CloseFd(terminal);
+    CloseFd(exitFd);
+    pid = -1;
+    exited = false;
+    terminalClosed = false;
+}
+
+Shell::Shell() : impl_(std::make_unique<Impl>(*this)) {}
+
+Shell::~Shell() {
+    Close();
+}
+
+void Shell::Execute(const std::string& command) {
+    Close();
+    impl_->output.clear();
+    impl_->unread = 0;
+    impl_->errorCode = -1;
+    // Any mode other than 0 runs asynchronously on a terminal.
+    if (Mode == 0)
+        impl_->errorCode = RunCollecting({"/bin/sh", "-c", command}, &impl_->output);
+    else
+        impl_->Start(command);
+}
+
+std::string Shell::Result() const {
+    return impl_->output;
+}
+
+std::string Shell::ReadAll() {
+    std::string unread = impl_->output.substr(impl_->unread);
+    impl_->unread = impl_->output.size();
+    return unread;
+}
+
+int Shell::ErrorCode() const {
+    return impl_->errorCode;
+}
+
+bool Shell::IsRunning() const {
+    return impl_->pid >= 0;
+}
+
+void Shell::Close() {
+    ++impl_->generation;
+    impl_->Stop();
+}
+
+void Shell::Event_DataAvailable() {
+    if (DataAvailable)
+        DataAvailable();
+}
+
+void Shell::Event_Completed() {
+    if (Completed)
+        Completed();
+}
+
+int RunProgram(const std::vector<std::string>& arguments, std::string* output) {
+    if (output)
+        output->clear();
+    return RunCollecting(arguments, output);
+}
+
+} // namespace fw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// A shell command line run by /bin/sh -c.
+// Mode 0 waits for the command. Mode 2 (interactive) runs it as an asynchronous child in its own
+// process group on a terminal, stdout and stderr merged, line feeds delivered as CR LF:
+// DataAvailable as output arrives, Completed once after the last output.
+class Shell {
+public:
+    Shell();
+    virtual ~Shell(); // closes the shell: no process of its group is left running
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    int Mode = 0;
+
+    void Execute(const std::string& command);
+    std::string Result() const; // all output so far
+    std::string ReadAll();      // the output not read yet
+    int ErrorCode() const;      // exit status; 128 + signal when killed; -1 before an end
+    bool IsRunning() const;
+    // Ends the whole process group; afterwards the shell raises nothing more.
+    void Close();
+
+    std::function<void()> DataAvailable;
+    std::function<void()> Completed;
+
+protected:
+    virtual void Event_DataAvailable();
+    virtual void Event_Completed();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Runs a program from an argument list, without a shell, and waits for it.
+// Returns the exit status (128 + signal when killed, -1 when it could not start).
+int RunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
+
+} // namespace fw

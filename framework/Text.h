@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Text functions counting characters (code points of UTF-8 text); positions are 1-based.
+namespace fw {
+
+int Len(const std::string& s);
+std::string Left(const std::string& s, int count);
+std::string Right(const std::string& s, int count);
+std::string Mid(const std::string& s, int start);            // from start to the end
+std::string Mid(const std::string& s, int start, int count); // count characters from start
+int InStr(const std::string& s, const std::string& find);    // 0 when absent; "" finds nothing
+int InStr(int start, const std::string& s, const std::string& find);
+std::string NthField(const std::string& s, const std::string& separator, int n);
+// Fields are what lies between separators, so there is one more field than separators: "" is one
+// empty field. Matching is exact (case-sensitive), as in InStr.
+int CountFields(const std::string& s, const std::string& separator);
+double Val(const std::string& s); // the number at the start, 0 when there is none
+std::string Str(std::int64_t value);
+std::string Str(double value);
+std::string Chr(std::uint32_t codePoint);
+std::uint32_t Asc(const std::string& s); // first character, 0 for ""
+
+// A real number becomes an integer by dropping its fraction, everywhere.
+std::int64_t ToInteger(double value);
+
+// Replaces bytes that are not UTF-8 with U+FFFD.
+std::string ValidUtf8(const std::string& s);
+
+} // namespace fw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/FolderItem.h"
+
+namespace fw {
+
+class XmlDocument;
+
+// A node of an XmlDocument; a default-constructed node is nil.
+class XmlNode {
+public:
+    XmlNode();
+    ~XmlNode();
+    XmlNode(const XmlNode&);
+    XmlNode& operator=(const XmlNode&);
+
+    bool IsNil() const;
+    explicit operator bool() const { return !IsNil(); }
+    bool IsElement() const;
+    bool IsText() const;
+
+    std::string Name() const;
+    std::string LocalName() const;
+    std::string Value() const; // a text node's text; "" for other nodes
+
+    int ChildCount() const;
+    XmlNode Child(int index) const; // 0-based; nil out of range
+    XmlNode FirstChild() const;
+    XmlNode AppendChild(const XmlNode& child);
+
+    std::string GetAttribute(const std::string& name) const; // "" when missing
+    void SetAttribute(const std::string& name, const std::string& value);
+
+private:
+    friend class XmlDocument;
+    struct Impl;
+    static XmlNode Wrap(const Impl& impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Text written into a document is always made well-formed: characters XML forbids and bytes
+// that are not UTF-8 are replaced.
+class XmlDocument {
+public:
+    XmlDocument();
+    ~XmlDocument();
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // False when the text is not well-formed XML; error then says why.
+    bool LoadXml(const std::string& text, std::string* error = nullptr);
+
+    XmlNode CreateElement(const std::string& name);
+    XmlNode CreateTextNode(const std::string& text);
+    XmlNode AppendChild(const XmlNode& child);
+    XmlNode FirstChild() const;
+    XmlNode DocumentElement() const;
+    int ChildCount() const;
+    XmlNode Child(int index) const;
+
+    std::string ToString() const;               // UTF-8, with an XML declaration
+    bool SaveXml(const FolderItem& file) const; // atomic
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace fw

@@ -1,0 +1,5 @@
+#include "core/Startup.h"
+
+int main(int argc, char** argv) {
+    return Startup::Main(argc, argv);
+}

@@ -1,0 +1,170 @@
+#include "tests/core/CoreFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+const std::string kDefaultText = "0\r0\rFalse\r\rTrue\rTrue\rFalse";
+
+class SettingsTest : public CoreFixture {
+protected:
+    std::string SettingsPath() const { return sandbox.Config() + "/Quillonbarrow"; }
+    void WriteSettings(const std::string& text) {
+        sandbox.Write("home/.config/Quillonbarrow", text);
+    }
+    std::string ReadSettings() const { return sandbox.Read(SettingsPath()); }
+};
+
+TEST_F(SettingsTest, MissingFileGetsTheDefaultTextAndOnlyOpensTheFavouritesWindow) {
+    app->LoadPrefs();
+    EXPECT_EQ(ReadSettings(), kDefaultText);
+    using namespace StandartMethods;
+    EXPECT_TRUE(OpenSaveWinOnStartup);
+    EXPECT_FALSE(VerifMAJ);
+    EXPECT_EQ(TypeSync, 0);
+    EXPECT_EQ(FileMod, 0);
+    EXPECT_FALSE(PreSync);
+    EXPECT_EQ(OpenSauv, "");
+    EXPECT_FALSE(FileDelete);
+}
+
+TEST_F(SettingsTest, DefaultTextReadsBackAsDocumented) {
+    WriteSettings(kDefaultText);
+    app->LoadPrefs();
+    using namespace StandartMethods;
+    EXPECT_EQ(MainWinTop, 0); // its line holds "False"
+    EXPECT_FALSE(FileDelete); // line 11 is missing
+    EXPECT_TRUE(VerifMAJ);
+    EXPECT_TRUE(OpenSaveWinOnStartup);
+    EXPECT_FALSE(PreSync);
+    EXPECT_EQ(ReadSettings(), kDefaultText) << "reading a good file writes nothing";
+}
+
+TEST_F(SettingsTest, AFullFileSetsEveryValue) {
+    WriteSettings("1\r2\rTrue\rMes photos\rFalse\rFalse\r-20\r-1300\r40\r50\rTrue\rignored");
+    app->LoadPrefs();
+    using namespace StandartMethods;
+    EXPECT_EQ(TypeSync, 1);
+    EXPECT_EQ(FileMod, 2);
+    EXPECT_TRUE(PreSync);
+    EXPECT_EQ(OpenSauv, "Mes photos");
+    EXPECT_FALSE(VerifMAJ);
+    EXPECT_FALSE(OpenSaveWinOnStartup);
+    EXPECT_EQ(MainWinTop, -20);
+    EXPECT_EQ(MainWinLeft, -1300);
+    EXPECT_EQ(FavsWinTop, 40);
+    EXPECT_EQ(FavsWinLeft, 50);
+    EXPECT_TRUE(FileDelete);
+}
+
+TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
+    struct Case {
+        std::string text;
+        bool preSync;
+        bool fileDelete;
+        int typeSync;
+    };
+    const Case cases[] = {
+        {"0\r0\r\r\rTrue\rTrue\r0\r0\r0\r0\r", true, false, 0},    // empty lines 3 and 11
+        {"x\r0\rfalse\r\rTrue\rTrue\r0\r0\r0\r0\rtrue", true, false, 0},
+        {"7.9abc\r0\rFalse\r\rTrue\rTrue\r0\r0\r0\r0\rTrue", false, true, 7},
+    };
+    for (const Case& c : cases) {
+        ResetSharedState();
+        WriteSettings(c.text);
+        app->LoadPrefs();
+        EXPECT_EQ(StandartMethods::PreSync, c.preSync) << c.text;
+        EXPECT_EQ(StandartMethods::FileDelete, c.fileDelete) << c.text;
+        EXPECT_EQ(StandartMethods::TypeSync, c.typeSync) << c.text;
+        EXPECT_EQ(ReadSettings(), c.text) << "a good file is left as it is";
+    }
+}
+
+TEST_F(SettingsTest, BadFifthOrSixthLineReplacesTheFileButKeepsWhatWasRead) {
+    const std::string bad[] = {
+        "1\r1\rTrue\rNom\rPeut-être\rTrue\r10\r10\r10\r10\rTrue",
+        "1\r1\rTrue\rNom\rTrue\r\r10\r10\r10\r10\rTrue",
+        "1\r1\rTrue\rNom", // too short: line 5 is empty
+    };
+    for (const std::string& text : bad) {
+        ResetSharedState();
+        WriteSettings(text);
+        app->LoadPrefs();
+        EXPECT_EQ(ReadSettings(), kDefaultText) << text;
+        EXPECT_EQ(StandartMethods::TypeSync, 1);
+        EXPECT_EQ(StandartMethods::FileMod, 1);
+        EXPECT_TRUE(StandartMethods::PreSync);
+        EXPECT_EQ(StandartMethods::OpenSauv, "Nom");
+        EXPECT_EQ(StandartMethods::MainWinTop, 0);
+        EXPECT_FALSE(StandartMethods::FileDelete);
+        EXPECT_TRUE(StandartMethods::OpenSaveWinOnStartup);
+    }
+}
+
+TEST_F(SettingsTest, LineFeedsAreLineEndsToo) {
+    WriteSettings("1\n0\r\nTrue\nNom\nTrue\nFalse\n3\n4\n5\n6\nTrue\n");
+    app->LoadPrefs();
+    EXPECT_EQ(StandartMethods::TypeSync, 1);
+    EXPECT_EQ(StandartMethods::OpenSauv, "Nom");
+    EXPECT_FALSE(StandartMethods::OpenSaveWinOnStartup);
+    EXPECT_EQ(StandartMethods::FavsWinLeft, 6);
+    EXPECT_TRUE(StandartMethods::FileDelete);
+}
+
+TEST_F(SettingsTest, MakePrefWritesNothingBeforeTheGuardIsLifted) {
+    StandartMethods::MainWinTop = 100;
+    StandartMethods::MakePref();
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+TEST_F(SettingsTest, MakePrefWritesElevenLinesThatReadBackUnchanged) {
+    using namespace StandartMethods;
+    NotOnLoad = true;
+    TypeSync = 1;
+    FileMod = 2;
+    PreSync = true;
+    OpenSauv = "Été à Nîmes";
+    VerifMAJ = true;
+    OpenSaveWinOnStartup = false;
+    MainWinTop = -5;
+    MainWinLeft = -1920;
+    FavsWinTop = 12;
+    FavsWinLeft = 34;
+    FileDelete = true;
+    MakePref();
+    EXPECT_EQ(ReadSettings(), "1\r2\rTrue\rÉté à Nîmes\rTrue\rFalse\r-5\r-1920\r12\r34\rTrue\r");
+
+    ResetSharedState();
+    app->LoadPrefs();
+    EXPECT_EQ(TypeSync, 1);
+    EXPECT_EQ(FileMod, 2);
+    EXPECT_TRUE(PreSync);
+    EXPECT_EQ(OpenSauv, "Été à Nîmes");
+    EXPECT_TRUE(VerifMAJ);
+    EXPECT_FALSE(OpenSaveWinOnStartup);
+    EXPECT_EQ(MainWinTop, -5);
+    EXPECT_EQ(MainWinLeft, -1920);
+    EXPECT_EQ(FavsWinTop, 12);
+    EXPECT_EQ(FavsWinLeft, 34);
+    EXPECT_TRUE(FileDelete);
+}
+
+TEST_F(SettingsTest, AFavouriteNameNeverBreaksTheLines) {
+    StandartMethods::NotOnLoad = true;
+    StandartMethods::OpenSauv = "two\rlines\nhere";
+    StandartMethods::VerifMAJ = true;
+    StandartMethods::MakePref();
+    ResetSharedState();
+    app->LoadPrefs();
+    EXPECT_EQ(StandartMethods::OpenSauv, "two lines here");
+    EXPECT_TRUE(StandartMethods::VerifMAJ) << "line 5 stays line 5";
+}
+
+TEST_F(SettingsTest, MakePrefReplacesTheFileAtomically) {
+    StandartMethods::NotOnLoad = true;
+    StandartMethods::MakePref();
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.Config()))
+        EXPECT_EQ(entry.path().filename(), "Quillonbarrow") << "no temporary file is left";
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "framework/Xml.h"
+
+#include "framework/FolderItem.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// The text of an element: the value of its first child, as the favourites reader takes it.
+std::string TextOf(const fw::XmlNode& element) {
+    return element.FirstChild().Value();
+}
+
+// The element children, skipping the text between them.
+std::vector<fw::XmlNode> Elements(const fw::XmlNode& parent) {
+    std::vector<fw::XmlNode> elements;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        if (parent.Child(i).IsElement())
+            elements.push_back(parent.Child(i));
+    }
+    return elements;
+}
+
+// Writes each value as the text and the attribute "v" of its own element, then reads the output.
+void WriteAndRead(const std::vector<std::string>& values, fw::XmlDocument& reread) {
+    fw::XmlDocument doc;
+    fw::XmlNode root = doc.AppendChild(doc.CreateElement("root"));
+    for (const std::string& value : values) {
+        fw::XmlNode item = root.AppendChild(doc.CreateElement("item"));
+        item.SetAttribute("v", value);
+        item.AppendChild(doc.CreateTextNode(value));
+    }
+    const std::string text = doc.ToString();
+    std::string error;
+    ASSERT_TRUE(reread.LoadXml(text, &error)) << error << "\n" << text;
+}
+
+TEST(XmlTest, TrickyValuesReadBackUnchanged) {
+    const std::vector<std::string> values = {
+        "Photos & <Vidéos>",
+        "say \"hi\" and 'bye'",
+        "a]]>b",
+        "&amp; is already escaped",
+        "<!-- not a comment -->",
+        "été, Ärger, 日本語, 😀",
+        "tab\there",
+        "line one\nline two",
+        "carriage\rreturn",
+        "windows\r\nline",
+        "  leading and trailing  ",
+        " ",
+        "\n\t \r",
+        "",
+    };
+    fw::XmlDocument reread;
+    WriteAndRead(values, reread);
+    const std::vector<fw::XmlNode> items = Elements(reread.DocumentElement());
+    ASSERT_EQ(items.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(TextOf(items[i]), values[i]) << "text " << i;
+        EXPECT_EQ(items[i].GetAttribute("v"), values[i]) << "attribute " << i;
+    }
+}
+
+TEST(XmlTest, ForbiddenCharactersAndBadBytesAreReplaced) {
+    struct Case {
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a\x01z", "a" + kReplacement + "z"},
+        {std::string("nul\0end", 7), "nul" + kReplacement + "end"},
+        {"\x1b[0m", kReplacement + "[0m"},
+        {"\x7f\xc2\x85", "\x7f\xc2\x85"},                          // DEL and NEL are allowed
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", kReplacement + kReplacement}, // U+FFFE, U+FFFF
+        {"x\xffy", "x" + kReplacement + "y"},
+        {"cut \xC3", "cut " + kReplacement},
+        {"\xED\xA0\x80", kReplacement + kReplacement + kReplacement}, // an encoded lone surrogate
+        {"\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+    };
+    std::vector<std::string> inputs;
+    for (const Case& c : cases)
+        inputs.push_back(c.input);
+    fw::XmlDocument reread;
+    WriteAndRead(inputs, reread);
+    const std::vector<fw::XmlNode> items = Elements(reread.DocumentElement());
+    ASSERT_EQ(items.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(TextOf(items[i]), cases[i].expected) << "text " << i;
+        EXPECT_EQ(items[i].GetAttribute("v"), cases[i].expected) << "attribute " << i;
+    }
+}
+
+TEST(XmlTest, NamesXmlForbidsAreRefused) {
+    fw::XmlDocument doc;
+    for (const std::string name : {"", "a b", "1st", "a/><b", "a x='1'", "a&b", "bad\xff"})
+        EXPECT_TRUE(doc.CreateElement(name).IsNil()) << name;
+    fw::XmlNode root = doc.AppendChild(doc.CreateElement("Quillonbarrow-Favoris"));
+    ASSERT_FALSE(root.IsNil());
+    root.SetAttribute("x y", "1");
+    root.SetAttribute("", "2");
+    root.SetAttribute("q=\"3\" r", "4");
+    root.SetAttribute("nom", "kept");
+
+    fw::XmlDocument reread;
+    std::string error;
+    ASSERT_TRUE(reread.LoadXml(doc.ToString(), &error)) << error << "\n" << doc.ToString();
+    EXPECT_EQ(reread.DocumentElement().GetAttribute("nom"), "kept");
+    EXPECT_EQ(reread.DocumentElement().GetAttribute("q"), "");
+}
+
+TEST(XmlTest, AppendingThatWouldBreakTheDocumentIsRefused) {
+    fw::XmlDocument doc;
+    fw::XmlNode root = doc.AppendChild(doc.CreateElement("root"));
+    fw::XmlNode child = root.AppendChild(doc.CreateElement("child"));
+    fw::XmlNode text = child.AppendChild(doc.CreateTextNode("t"));
+    ASSERT_FALSE(child.IsNil());
+    ASSERT_TRUE(text.IsText());
+
+    EXPECT_TRUE(doc.AppendChild(doc.CreateElement("second")).IsNil());
+    EXPECT_TRUE(doc.AppendChild(doc.CreateTextNode("stray")).IsNil());
+    EXPECT_TRUE(child.AppendChild(root).IsNil());
+    EXPECT_TRUE(child.AppendChild(child).IsNil());
+    EXPECT_TRUE(text.AppendChild(doc.CreateElement("inside")).IsNil());
+    EXPECT_TRUE(child.AppendChild(fw::XmlNode()).IsNil());
+    fw::XmlDocument other;
+    EXPECT_TRUE(child.AppendChild(other.CreateElement("foreign")).IsNil());
+
+    fw::XmlDocument reread;
+    ASSERT_TRUE(reread.LoadXml(doc.ToString()));
+    EXPECT_EQ(reread.ChildCount(), 1);
+    const std::vector<fw::XmlNode> elements = Elements(reread.DocumentElement());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].Name(), "child");
+    EXPECT_EQ(Elements(elements[0]).size(), 0u);
+    EXPECT_EQ(TextOf(elements[0]), "t");
+}
+
+TEST(XmlTest, OutputIsUtf8WithOneDeclaration) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xe9t\xe9</a>"));
+    EXPECT_EQ(TextOf(doc.DocumentElement()), "été");
+    const std::string text = doc.ToString();
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    EXPECT_EQ(text.find("<?xml", 1), std::string::npos) << text;
+    EXPECT_NE(text.find("<a>été</a>"), std::string::npos) << text;
+}
+
+TEST(XmlTest, NavigationFollowsTheDocument) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\"?>\n"
+                            "<!-- written by hand -->\n"
+                            "<?editor mark?>\n"
+                            "<f:Quillonbarrow-Favoris xmlns:f=\"urn:x\" version=\"1.0\">\n"
+                            "  <f:sauvegarde nom=\"A\"><source>x</source></f:sauvegarde>\n"
+                            "  <sauvegarde nom=\"B\"/>\n"
+                            "</f:Quillonbarrow-Favoris>\n"));
+    EXPECT_EQ(doc.ChildCount(), 3);
+    const fw::XmlNode first = doc.FirstChild();
+    EXPECT_FALSE(first.IsNil());
+    EXPECT_FALSE(first.IsElement());
+    EXPECT_EQ(first.LocalName(), "");
+
+    const fw::XmlNode root = doc.DocumentElement();
+    EXPECT_EQ(root.Name(), "f:Quillonbarrow-Favoris");
+    EXPECT_EQ(root.LocalName(), "Quillonbarrow-Favoris");
+    EXPECT_EQ(root.GetAttribute("version"), "1.0");
+    EXPECT_EQ(root.GetAttribute("missing"), "");
+
+    // Text between the elements is kept as nodes, as a DOM does.
+    ASSERT_EQ(root.ChildCount(), 5);
+    EXPECT_TRUE(root.Child(0).IsText());
+    EXPECT_EQ(root.Child(0).Value(), "\n  ");
+    EXPECT_EQ(root.Child(1).LocalName(), "sauvegarde");
+    EXPECT_EQ(root.Child(1).GetAttribute("nom"), "A");
+    EXPECT_EQ(TextOf(root.Child(1).FirstChild()), "x");
+    EXPECT_EQ(root.Child(3).GetAttribute("nom"), "B");
+    EXPECT_EQ(root.Child(3).ChildCount(), 0);
+    EXPECT_TRUE(root.Child(3).FirstChild().IsNil());
+    EXPECT_EQ(root.Child(1).Value(), "");
+    EXPECT_TRUE(root.Child(5).IsNil());
+    EXPECT_TRUE(root.Child(-1).IsNil());
+    EXPECT_TRUE(fw::XmlDocument().DocumentElement().IsNil());
+}
+
+TEST(XmlTest, TextInPiecesIsOneNode) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<a>x &amp; y<![CDATA[ <z> ]]>&#13;&#x1F600;</a>"));
+    ASSERT_EQ(doc.DocumentElement().ChildCount(), 1);
+    EXPECT_EQ(TextOf(doc.DocumentElement()), "x & y <z> \r😀");
+}
+
+TEST(XmlTest, MalformedTextIsRejected) {
+    const std::vector<std::string> inputs = {
+        "",
+        "garbage",
+        "<Quillonbarrow-Favoris><sauvegarde nom=\"A\"><source>x</sour",
+        "<a><b></a></b>",
+        "<a></b>",
+        "<a/>trailing",
+        "<a/><b/>",
+        "<a x='1' x='2'/>",
+        "<a x=1/>",
+        "<a>&unknown;</a>",
+        "<a>&#1;</a>",
+        "<a>\xff</a>",
+        "<a><!-- a -- b --></a>",
+        "\x89PNG\r\n\x1a\n",
+    };
+    for (const std::string& input : inputs) {
+        fw::XmlDocument doc;
+        std::string error;
+        EXPECT_FALSE(doc.LoadXml(input, &error)) << input;
+        EXPECT_FALSE(error.empty()) << input;
+        EXPECT_TRUE(doc.DocumentElement().IsNil()) << input;
+    }
+}
+
+TEST(XmlTest, FailedLoadLeavesAnEmptyDocument) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<old/>"));
+    EXPECT_FALSE(doc.LoadXml("<new>"));
+    EXPECT_EQ(doc.ChildCount(), 0);
+}
+
+TEST(XmlTest, SaveXmlReplacesTheFileWhole) {
+    testing_support::Sandbox sandbox;
+    const std::string folder = sandbox.MakeFolder("data");
+    const std::string path = sandbox.Write("data/Saves.xml", "old content that is longer than new");
+    fw::XmlDocument doc;
+    doc.AppendChild(doc.CreateElement("root")).SetAttribute("nom", "Photos & co");
+    const fw::FolderItemPtr file = fw::FolderItem::FromPath(path);
+    ASSERT_TRUE(doc.SaveXml(*file));
+    EXPECT_EQ(sandbox.Read(path), doc.ToString());
+    EXPECT_EQ(fw::FolderItem::FromPath(folder)->Count(), 1);
+
+    const fw::FolderItemPtr nowhere = fw::FolderItem::FromPath(folder + "/missing/Saves.xml");
+    EXPECT_FALSE(doc.SaveXml(*nowhere));
+}
+
+} // namespace

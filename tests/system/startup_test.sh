@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# First launch in an empty home with a favourites file: default settings written, favourites
+# read, log folder made, main window shown; closing it ends the program.
+source "$(dirname "$0")/lib.sh" "$1"
+
+mkdir -p "$DATA" "$SANDBOX/source" "$SANDBOX/target"
+source_text=$(printf '%s' "$SANDBOX/source" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //')
+target_text=$(printf '%s' "$SANDBOX/target" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //')
+cat >"$DATA/Saves.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<Quillonbarrow-Favoris version="1.0.0">
+  <sauvegarde nom="Photos &amp; more">
+    <source>$source_text</source><sourcename></sourcename><sourcepath></sourcepath>
+    <target>$target_text</target><targetname>target</targetname><targetpath>$SANDBOX/target</targetpath>
+    <autosyncmode>0</autosyncmode><everyhours>0</everyhours><everyday>0-0</everyday>
+  </sauvegarde>
+</Quillonbarrow-Favoris>
+XML
+cp "$DATA/Saves.xml" "$SANDBOX/Saves.before"
+
+start_program
+wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+
+[ -f "$CONFIG/Quillonbarrow" ] || fail "no settings file"
+expected=$(printf '0\r0\rFalse\r\rTrue\rTrue\rFalse')
+# A window manager may move the window at once, which stores all eleven lines instead.
+actual=$(cat "$CONFIG/Quillonbarrow")
+if [ "$actual" != "$expected" ]; then
+    [ "$(printf '%s' "$actual" | tr -cd '\r' | wc -c)" -eq 11 ] || fail "settings text: $(od -c "$CONFIG/Quillonbarrow")"
+fi
+cmp -s "$DATA/Saves.xml" "$SANDBOX/Saves.before" || fail "the favourites file was changed"
+[ -d "$LOGS" ] || fail "no log folder"
+
+window=$(window_named Quillonbarrow)
+close_window "$window"
+wait_until 30 program_ended || fail "the program did not end when its window closed"
+status=$(exit_status)
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "startup: ok"
