@@ -35,9 +35,8 @@ void SauvLog() {
     // add ours after them.
     std::string current;
     if (LogFile->Exists() && fw::ReadWholeFile(LogFile->Path(), current) && current != textInFile) {
-        const std::size_t ours = DayLog.compare(0, textInFile.size(), textInFile) == 0
-                                     ? textInFile.size()
-                                     : 0;
+        const std::size_t ours =
+            DayLog.compare(0, textInFile.size(), textInFile) == 0 ? textInFile.size() : 0;
         DayLog = current + DayLog.substr(ours);
         textInFile = current;
     }

@@ -98,8 +98,7 @@ Window::Window(Frame frame) : impl_(std::make_unique<Impl>()), frame_(frame) {
 }
 
 Window::~Window() {
-    openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this),
-                      openWindows.end());
+    openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
 }
 
 std::string Window::Title() const {
@@ -110,10 +109,18 @@ void Window::SetTitle(const std::string& title) {
     impl_->widget->setWindowTitle(QString::fromStdString(title));
 }
 
-int Window::Left() const { return impl_->widget->geometry().left(); }
-int Window::Top() const { return impl_->widget->geometry().top(); }
-int Window::Width() const { return impl_->widget->width(); }
-int Window::Height() const { return impl_->widget->height(); }
+int Window::Left() const {
+    return impl_->widget->geometry().left();
+}
+int Window::Top() const {
+    return impl_->widget->geometry().top();
+}
+int Window::Width() const {
+    return impl_->widget->width();
+}
+int Window::Height() const {
+    return impl_->widget->height();
+}
 
 void Window::SetBounds(int left, int top, int width, int height) {
     impl_->widget->setGeometry(left, top, width, height);

@@ -116,10 +116,10 @@ TEST_F(FavouritesTest, AFavouriteMissingNameOrAliasLoadsButIsNotWrittenAgain) {
 }
 
 TEST_F(FavouritesTest, ChildrenAreReadByNameInAnyOrderAndMissingScheduleIsNone) {
-    WriteFavourites(Document(Element(
-        "f", "<other>x</other><everyday>1-600</everyday>text<targetpath>/t</targetpath>"
-             "<source>47 97 </source><target>47 98 </target><autosyncmode>1</autosyncmode>"
-             "<everyhours>12</everyhours><everyhours>24</everyhours>") +
+    WriteFavourites(Document(
+        Element("f", "<other>x</other><everyday>1-600</everyday>text<targetpath>/t</targetpath>"
+                     "<source>47 97 </source><target>47 98 </target><autosyncmode>1</autosyncmode>"
+                     "<everyhours>12</everyhours><everyhours>24</everyhours>") +
         Element("g", "<source>47 </source><target>47 </target>")));
     app->ChargeList();
     ExpectListsOfLength(2);
@@ -136,9 +136,12 @@ TEST_F(FavouritesTest, EmptyPathOfAnExistingFolderIsDerivedFromItsAlias) {
     const std::string source = sandbox.MakeFolder("Musique");
     const std::string code = StandartMethods::Code(source);
     WriteFavourites(Document(
-        Element("derived", "<source>" + code + "</source><sourcename>Old name</sourcename>"
-                           "<sourcepath></sourcepath><target>" + code + "</target>"
-                           "<targetname></targetname><targetpath>/kept/path</targetpath>") +
+        Element("derived", "<source>" + code +
+                               "</source><sourcename>Old name</sourcename>"
+                               "<sourcepath></sourcepath><target>" +
+                               code +
+                               "</target>"
+                               "<targetname></targetname><targetpath>/kept/path</targetpath>") +
         Element("gone", "<source>47 110 111 </source><sourcename></sourcename>"
                         "<sourcepath></sourcepath><target>47 </target>")));
     app->ChargeList();

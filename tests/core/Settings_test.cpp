@@ -65,7 +65,7 @@ TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
         int typeSync;
     };
     const Case cases[] = {
-        {"0\r0\r\r\rTrue\rTrue\r0\r0\r0\r0\r", true, false, 0},    // empty lines 3 and 11
+        {"0\r0\r\r\rTrue\rTrue\r0\r0\r0\r0\r", true, false, 0}, // empty lines 3 and 11
         {"x\r0\rfalse\r\rTrue\rTrue\r0\r0\r0\r0\rtrue", true, false, 0},
         {"7.9abc\r0\rFalse\r\rTrue\rTrue\r0\r0\r0\r0\rTrue", false, true, 7},
     };

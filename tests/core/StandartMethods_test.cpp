@@ -50,8 +50,8 @@ TEST_F(CommandLineTest, OptionsFollowTheSettingsInTheirOrder) {
 
 // A stand-in rsync that prints each argument it receives in brackets.
 std::string MakeArgumentPrinter(const testing_support::Sandbox& sandbox) {
-    const std::string script = sandbox.Write("printer/Resources/rsync",
-                                             "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n");
+    const std::string script = sandbox.Write(
+        "printer/Resources/rsync", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n");
     chmod(script.c_str(), 0755);
     return sandbox.Root() + "/printer/Resources";
 }
@@ -59,15 +59,9 @@ std::string MakeArgumentPrinter(const testing_support::Sandbox& sandbox) {
 TEST_F(CommandLineTest, EveryFolderReachesRsyncAsOneArgument) {
     app->MyResourcesFolder = fw::FolderItem::FromPath(MakeArgumentPrinter(sandbox));
     const std::string names[] = {
-        "plain",
-        "with space",
-        "it's",
-        "cost $HOME",
-        "back `id` quote",
-        "semi;colon & amp | pipe",
-        "new\nline",
-        "Été à Nîmes",
-        "-starts-with-dash",
+        "plain",      "with space",      "it's",
+        "cost $HOME", "back `id` quote", "semi;colon & amp | pipe",
+        "new\nline",  "Été à Nîmes",     "-starts-with-dash",
     };
     StandartMethods::FileMod = 1;
     for (const std::string& name : names) {
@@ -84,9 +78,10 @@ TEST_F(CommandLineTest, EveryFolderReachesRsyncAsOneArgument) {
 TEST_F(CommandLineTest, RealRsyncCopiesBetweenFoldersWithAwkwardNames) {
     fw::FolderItemPtr source = Folder("it's $HOME `x` a b");
     fw::FolderItemPtr target = Folder("tar\"get $(touch oops)");
-    sandbox.Write(std::filesystem::path(source->Path()).lexically_relative(sandbox.Root()).string() +
-                      "/inner/file.txt",
-                  "content");
+    sandbox.Write(
+        std::filesystem::path(source->Path()).lexically_relative(sandbox.Root()).string() +
+            "/inner/file.txt",
+        "content");
     std::string output;
     const int status = fw::RunProgram({"/bin/sh", "-c", genCommand(source, target)}, &output);
     ASSERT_EQ(status, 0) << output;

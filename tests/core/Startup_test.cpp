@@ -42,7 +42,8 @@ TEST_F(StartupTest, TheResourcesFolderIsBesideTheProgramsFolderEvenWhenMissing) 
     app->Event_Open();
     fw::FolderItemPtr executable = fw::Application::ExecutableFile();
     ASSERT_TRUE(app->MyResourcesFolder);
-    EXPECT_EQ(app->MyResourcesFolder->Path(), executable->Parent()->Parent()->Path() + "/Resources");
+    EXPECT_EQ(app->MyResourcesFolder->Path(),
+              executable->Parent()->Parent()->Path() + "/Resources");
 }
 
 TEST_F(StartupTest, StoredSettingsAreSeenByTheMainWindowsFirstOpening) {

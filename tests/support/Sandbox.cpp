@@ -8,7 +8,7 @@
 
 namespace testing_support {
 namespace {
-const char* const kVariables[6] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+const char* const kVariables[6] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
                                    "XDG_STATE_HOME", "XDG_CACHE_HOME",  "XDG_RUNTIME_DIR"};
 }
 
