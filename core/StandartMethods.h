@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/FolderItem.h"
+#include "framework/Picture.h"
 
 // The program's shared state and the small routines several windows call.
 namespace StandartMethods {
@@ -41,6 +42,7 @@ std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr&
 std::string Code(const std::string& aliasData);
 std::string Decode(const std::string& aliasText);
 std::string ClearSpacesLeft(const std::string& text);
+fw::PicturePtr MaskIt(const fw::PicturePtr& picture, const fw::PicturePtr& mask);
 
 // Settings file
 fw::FolderItemPtr SettingsFile();

@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include "framework/Window.h"
+#include "framework/WindowList.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -51,8 +52,10 @@ Runtime::~Runtime() {
 int Runtime::Run() {
     QTimer::singleShot(0, qtApplication.get(), [] {
         if (Application* app = currentApplication) {
+            internal::BeginApplicationOpen();
             app->Event_Open();
             app->openFinished_ = true;
+            internal::EndApplicationOpen();
         }
     });
     return QApplication::exec();
@@ -91,7 +94,13 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void Quit(int status) {
-    QTimer::singleShot(0, [status] { QCoreApplication::exit(status); });
+    if (internal::Quitting())
+        return;
+    // The windows close first, told that the application quits; one that refuses stops it.
+    QTimer::singleShot(0, [status] {
+        if (internal::CloseWindowsForQuit())
+            QCoreApplication::exit(status);
+    });
 }
 
 void MsgBox(const std::string& text) {

@@ -546,6 +546,14 @@ std::string Shell::Result() const {
     return impl_->output;
 }
 
+std::string Shell::ResultFrom(std::size_t offset) const {
+    return offset < impl_->output.size() ? impl_->output.substr(offset) : std::string();
+}
+
+std::size_t Shell::ResultLength() const {
+    return impl_->output.size();
+}
+
 std::string Shell::ReadAll() {
     std::string unread = impl_->output.substr(impl_->unread);
     impl_->unread = impl_->output.size();

@@ -23,6 +23,10 @@ public:
     void Execute(const std::string& command);
     std::string Result() const; // all output so far
     std::string ReadAll();      // the output not read yet
+    // The output from a byte offset on, and its whole length: for readers that follow the
+    // output as it grows without copying all of it each time.
+    std::string ResultFrom(std::size_t offset) const;
+    std::size_t ResultLength() const;
     int ErrorCode() const;      // exit status; 128 + signal when killed; -1 before an end
     bool IsRunning() const;
     // Ends the whole process group; afterwards the shell raises nothing more.

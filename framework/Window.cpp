@@ -1,188 +1,334 @@
 #include "framework/Window.h"
 
-#include <QCloseEvent>
-#include <QEvent>
-#include <QTimer>
-#include <QMoveEvent>
-#include <QWidget>
+#include "framework/Control.h"
+#include "framework/WindowList.h"
+#include "framework/WindowWidget.h"
+#include "framework/WindowWidgetAccess.h"
+#include "framework/QtConversions.h"
+
+#include <QWindow>
 
 #include <algorithm>
-#include <vector>
 
 namespace fw {
-
 namespace {
 
-// Front to back.
-std::vector<Window*> openWindows;
-std::vector<std::unique_ptr<Window>> ownedWindows;
-
-void BringToFront(Window* window) {
-    auto found = std::find(openWindows.begin(), openWindows.end(), window);
-    if (found == openWindows.end())
-        return;
-    openWindows.erase(found);
-    openWindows.insert(openWindows.begin(), window);
-}
-
-void Forget(Window* window) {
-    openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), window),
-                      openWindows.end());
-    auto owned = std::find_if(ownedWindows.begin(), ownedWindows.end(),
-                              [window](const auto& item) { return item.get() == window; });
-    if (owned == ownedWindows.end())
-        return;
-    Window* released = owned->release();
-    ownedWindows.erase(owned);
-    QTimer::singleShot(0, [released] { delete released; });
-}
-
-} // namespace
-
-struct WindowWidgetAccess {
-    static void Activated(Window& window) { BringToFront(&window); }
-    static void Moved(Window& window) { window.Event_Moved(); }
-    static bool CancelClose(Window& window) { return window.Event_CancelClose(); }
-    static void Closed(Window& window) {
-        window.closed_ = true;
-        window.Event_Close();
-        Forget(&window);
-    }
-};
-
-namespace {
-
-class WindowWidget : public QWidget {
-public:
-    explicit WindowWidget(Window& owner, Qt::WindowFlags flags)
-        : QWidget(nullptr, flags), owner_(owner) {}
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate)
-            WindowWidgetAccess::Activated(owner_);
-        return QWidget::event(event);
-    }
-    void moveEvent(QMoveEvent* event) override {
-        QWidget::moveEvent(event);
-        WindowWidgetAccess::Moved(owner_);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        if (owner_.IsClosed() || WindowWidgetAccess::CancelClose(owner_)) {
-            event->ignore();
-            return;
-        }
-        event->accept();
-        WindowWidgetAccess::Closed(owner_);
-    }
-
-private:
-    Window& owner_;
-};
+long lastHandle = 0;
 
 Qt::WindowFlags FlagsFor(Window::Frame frame) {
-    if (frame == Window::Frame::Floating)
-        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    return Qt::Window;
+    return frame == Window::Frame::Floating ? Qt::WindowFlags(Qt::Tool)
+                                            : Qt::WindowFlags(Qt::Window);
 }
 
 } // namespace
 
 struct Window::Impl {
-    std::unique_ptr<WindowWidget> widget;
+    std::unique_ptr<internal::WindowWidget> widget;
+    std::vector<Control*> controls; // in creation order
+    QRect bounds;
+    bool closing = false;
+    bool translucent = false;
+
+    // Changing a window flag makes the toolkit window anew, hidden.
+    void SetFlag(Qt::WindowType flag, bool on) {
+        const bool visible = widget->isVisible();
+        widget->setWindowFlag(flag, on);
+        widget->setGeometry(bounds);
+        if (visible)
+            widget->show();
+    }
 };
 
-Window::Window(Frame frame) : impl_(std::make_unique<Impl>()), frame_(frame) {
-    impl_->widget = std::make_unique<WindowWidget>(*this, FlagsFor(frame));
-    openWindows.push_back(this);
+Window::Window(Frame frame)
+    : impl_(std::make_unique<Impl>()), frame_(frame), handle_(++lastHandle) {
+    impl_->widget = std::make_unique<internal::WindowWidget>(*this, FlagsFor(frame));
+    if (frame == Frame::Floating)
+        impl_->widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    impl_->bounds = impl_->widget->geometry();
+    internal::RegisterWindow(*this);
 }
 
 Window::~Window() {
-    openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
+    // Controls that the subclass holds are gone by now; those left were made for the window to own.
+    while (!impl_->controls.empty())
+        delete impl_->controls.back();
+    internal::UnregisterWindow(*this);
+    impl_->widget->Detach();
+    impl_->widget.reset();
 }
 
 std::string Window::Title() const {
-    return impl_->widget->windowTitle().toStdString();
+    return internal::FromQString(impl_->widget->windowTitle());
 }
 
 void Window::SetTitle(const std::string& title) {
-    impl_->widget->setWindowTitle(QString::fromStdString(title));
+    impl_->widget->setWindowTitle(internal::ToQString(title));
 }
 
 int Window::Left() const {
-    return impl_->widget->geometry().left();
+    return impl_->bounds.left();
 }
 int Window::Top() const {
-    return impl_->widget->geometry().top();
+    return impl_->bounds.top();
 }
 int Window::Width() const {
-    return impl_->widget->width();
+    return impl_->bounds.width();
 }
 int Window::Height() const {
-    return impl_->widget->height();
+    return impl_->bounds.height();
 }
 
-void Window::SetBounds(int left, int top, int width, int height) {
-    impl_->widget->setGeometry(left, top, width, height);
+void Window::SetLeft(int left) {
+    SetPosition(left, Top());
+}
+
+void Window::SetTop(int top) {
+    SetPosition(Left(), top);
+}
+
+void Window::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, Height());
+}
+
+void Window::SetHeight(int height) {
+    SetBounds(Left(), Top(), Width(), height);
 }
 
 void Window::SetPosition(int left, int top) {
-    impl_->widget->setGeometry(left, top, Width(), Height());
+    SetBounds(left, top, Width(), Height());
+}
+
+void Window::SetBounds(int left, int top, int width, int height) {
+    const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+    if (bounds == impl_->bounds)
+        return;
+    // Only a change of position fixes it: an untouched window keeps the default placement.
+    if (bounds.topLeft() == impl_->bounds.topLeft())
+        impl_->widget->resize(bounds.size());
+    else
+        impl_->widget->setGeometry(bounds);
+    WindowWidgetAccess::BoundsBecame(*this, bounds);
 }
 
 void Window::Show() {
     if (closed_)
         return;
-    if (!opened_) {
-        opened_ = true;
-        Event_Open();
+    if (!opened_)
+        WindowWidgetAccess::OpenNow(*this);
+    if (closed_)
+        return;
+    QWidget& widget = *impl_->widget;
+    if (frame_ == Frame::Floating) {
+        // A floating window stays above the document window it was shown over.
+        Window* document = internal::FrontDocument();
+        if (document && document->NativeWidget()->windowHandle()) {
+            widget.winId();
+            widget.windowHandle()->setTransientParent(document->NativeWidget()->windowHandle());
+        }
     }
-    impl_->widget->show();
-    BringToFront(this);
-    impl_->widget->raise();
-    impl_->widget->activateWindow();
+    // A window that comes up is in front already; one that was up is brought there.
+    const bool wasVisible = widget.isVisible();
+    if (widget.isMinimized())
+        widget.showNormal();
+    else
+        widget.show();
+    if (wasVisible)
+        widget.raise();
+    if (frame_ != Frame::Floating)
+        widget.activateWindow();
+    internal::BringToFront(*this);
+    internal::UpdateActivation();
 }
 
 void Window::Hide() {
     impl_->widget->hide();
+    internal::UpdateActivation();
 }
 
 bool Window::Visible() const {
     return impl_->widget->isVisible();
 }
 
+void Window::Minimize() {
+    impl_->widget->showMinimized();
+    internal::UpdateActivation();
+}
+
+bool Window::Minimized() const {
+    return impl_->widget->isMinimized();
+}
+
 void Window::Close() {
-    if (closed_)
+    if (closed_ || impl_->closing)
         return;
-    if (Event_CancelClose())
+    impl_->closing = true;
+    const bool refused = Event_CancelClose(internal::Quitting());
+    impl_->closing = false;
+    if (refused || closed_)
         return;
+    closed_ = true;
     impl_->widget->hide();
-    WindowWidgetAccess::Closed(*this);
+    internal::UnregisterWindow(*this);
+    Event_Close();
+    internal::ReleaseClosedWindow(*this);
+}
+
+bool Window::IsActive() const {
+    if (frame_ == Frame::Floating)
+        return internal::ApplicationActive();
+    return internal::IsActiveDocument(*this);
+}
+
+void Window::Refresh(bool eraseBackground) {
+    impl_->widget->RenderSurface();
+    for (std::size_t i = 0; i < impl_->controls.size(); ++i)
+        impl_->controls[i]->Refresh(eraseBackground);
+    impl_->widget->update();
+}
+
+void Window::SetFocus() {
+    if (QWidget* focused = impl_->widget->focusWidget())
+        focused->clearFocus();
+    impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+
+int Window::ControlCount() const {
+    return static_cast<int>(impl_->controls.size());
+}
+
+Control* Window::ControlAt(int index) const {
+    if (index < 0 || index >= ControlCount())
+        return nullptr;
+    return impl_->controls[static_cast<std::size_t>(index)];
+}
+
+Control* Window::FindControl(const std::string& name) const {
+    for (Control* control : impl_->controls)
+        if (control->Name() == name)
+            return control;
+    return nullptr;
+}
+
+void Window::SetOpacity(double opacity) {
+    impl_->widget->setWindowOpacity(std::clamp(opacity, 0.0, 1.0));
+}
+
+double Window::Opacity() const {
+    return impl_->widget->windowOpacity();
+}
+
+void Window::SetTranslucent(bool translucent) {
+    impl_->translucent = translucent;
+    impl_->widget->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    impl_->widget->update();
+}
+
+void Window::SetTitleBarHidden(bool hidden) {
+    impl_->SetFlag(Qt::FramelessWindowHint, hidden);
+}
+
+void Window::SetShadow(bool shadow) {
+    impl_->SetFlag(Qt::NoDropShadowWindowHint, !shadow);
 }
 
 QWidget* Window::NativeWidget() const {
     return impl_->widget.get();
 }
 
-int WindowCount() {
-    return static_cast<int>(openWindows.size());
+void Window::RaiseOpen() {
+    if (opened_ || closed_)
+        return;
+    if (internal::OpenIsDeferred()) {
+        internal::DeferOpen(*this);
+        return;
+    }
+    WindowWidgetAccess::OpenNow(*this);
 }
 
-Window* WindowAt(int index) {
-    if (index < 0 || index >= WindowCount())
-        return nullptr;
-    return openWindows[static_cast<std::size_t>(index)];
+void Window::AddControl(Control* control) {
+    impl_->controls.push_back(control);
 }
 
-Window* AdoptWindow(std::unique_ptr<Window> window) {
-    ownedWindows.push_back(std::move(window));
-    return ownedWindows.back().get();
+void Window::RemoveControl(Control* control) {
+    auto& controls = impl_->controls;
+    controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
 }
 
-void DestroyAllWindows() {
-    std::vector<std::unique_ptr<Window>> windows = std::move(ownedWindows);
-    ownedWindows.clear();
-    windows.clear();
+void WindowWidgetAccess::Paint(Window& window, Graphics& g) {
+    window.Event_Paint(g);
+}
+
+bool WindowWidgetAccess::MouseDown(Window& window, int x, int y) {
+    return window.Event_MouseDown(x, y);
+}
+
+void WindowWidgetAccess::MouseDrag(Window& window, int x, int y) {
+    window.Event_MouseDrag(x, y);
+}
+
+void WindowWidgetAccess::MouseUp(Window& window, int x, int y) {
+    window.Event_MouseUp(x, y);
+}
+
+void WindowWidgetAccess::GeometryChanged(Window& window) {
+    BoundsBecame(window, window.impl_->widget->geometry());
+}
+
+void WindowWidgetAccess::BoundsBecame(Window& window, const QRect& bounds) {
+    Window::Impl& impl = *window.impl_;
+    const QRect before = impl.bounds;
+    if (bounds == before)
+        return;
+    impl.bounds = bounds;
+    const int dw = bounds.width() - before.width();
+    const int dh = bounds.height() - before.height();
+    if (dw != 0 || dh != 0) {
+        for (std::size_t i = 0; i < impl.controls.size(); ++i) {
+            Control& control = *impl.controls[i];
+            int left = control.Left(), top = control.Top();
+            int width = control.Width(), height = control.Height();
+            if (control.LockRight)
+                (control.LockLeft ? width : left) += dw;
+            if (control.LockBottom)
+                (control.LockTop ? height : top) += dh;
+            control.SetBounds(left, top, width, height);
+        }
+    }
+    // Laying a window out before it opens is no move.
+    if (!window.opened_)
+        return;
+    if (bounds.topLeft() != before.topLeft())
+        window.Event_Moved();
+    if (dw != 0 || dh != 0)
+        window.Event_Resized();
+}
+
+void WindowWidgetAccess::ToolkitActivated(Window& window) {
+    internal::BringToFront(window);
+    internal::UpdateActivation();
+}
+
+void WindowWidgetAccess::Activated(Window& window) {
+    window.Event_Activate();
+    window.NativeWidget()->update();
+}
+
+void WindowWidgetAccess::Deactivated(Window& window) {
+    window.Event_Deactivate();
+    window.NativeWidget()->update();
+}
+
+void WindowWidgetAccess::OpenNow(Window& window) {
+    if (window.opened_ || window.closed_)
+        return;
+    window.opened_ = true;
+    for (std::size_t i = 0; i < window.impl_->controls.size(); ++i)
+        window.impl_->controls[i]->RaiseOpen();
+    window.Event_Open();
+}
+
+bool WindowWidgetAccess::Translucent(const Window& window) {
+    return window.impl_->translucent;
 }
 
 } // namespace fw

@@ -3,16 +3,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "framework/Color.h"
+#include "framework/Graphics.h"
 
 class QWidget;
 
 namespace fw {
 
+class Control;
+
 // A top-level window. The program builds it in two phases: the constructor lays out the
-// controls; Open runs when the window is first shown.
+// controls; then each control's Open, then the window's Open. Open is raised once: at once when
+// the window is made through its accessor while the event loop runs, and for a window made
+// before the loop, when it is first shown or once the application's Open has finished.
 class Window {
 public:
-    enum class Frame { Document, Floating };
+    // Frame numbers as the program's windows name them.
+    enum class Frame { Document = 0, Floating = 3, Sheet = 8, Drawer = 10 };
 
     explicit Window(Frame frame = Frame::Document);
     virtual ~Window();
@@ -20,6 +29,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     Frame GetFrame() const { return frame_; }
+    // A serial that identifies the window; never reused.
+    long Handle() const { return handle_; }
 
     std::string Title() const;
     void SetTitle(const std::string& title);
@@ -27,28 +38,84 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
     void SetPosition(int left, int top);
+
+    Color BackColor = Color(237, 237, 237);
+    bool HasBackColor = false;
 
     void Show();
     void Hide();
     bool Visible() const;
+    void Minimize();
+    bool Minimized() const;
     // Asks the window to close: CancelClose may refuse; then Close is raised and the window goes.
     void Close();
     bool IsClosed() const { return closed_; }
+    // Document windows follow the application's activation; a floating window is active while
+    // the application is.
+    bool IsActive() const;
 
-    QWidget* NativeWidget() const; // the framework's own; the program never uses it
+    // Repaints the window and its controls at once.
+    void Refresh(bool eraseBackground = true);
+    // Takes the keyboard focus away from the window's controls.
+    void SetFocus();
+
+    int ControlCount() const;
+    Control* ControlAt(int index) const; // in the order the controls were made
+    Control* FindControl(const std::string& name) const;
+
+    // Opacity of the whole window, 0 (invisible) to 1.
+    void SetOpacity(double opacity);
+    double Opacity() const;
+    // A window whose transparent pixels show what lies behind it.
+    void SetTranslucent(bool translucent);
+    void SetTitleBarHidden(bool hidden);
+    void SetShadow(bool shadow);
+
+    QWidget* NativeWidget() const; // the framework's own
+    void RaiseOpen();              // the framework's own
+    void AddControl(Control* control);
+    void RemoveControl(Control* control);
 
 protected:
     virtual void Event_Open() {}
-    virtual bool Event_CancelClose() { return false; }
+    // appQuitting is true while the application quits.
+    virtual bool Event_CancelClose(bool appQuitting) {
+        (void)appQuitting;
+        return false;
+    }
     virtual void Event_Close() {}
     virtual void Event_Moved() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    // The window's own surface, below its controls.
+    virtual void Event_Paint(Graphics& g) { (void)g; }
+    // Presses on the window's body, not on a control; true claims the press.
+    virtual bool Event_MouseDown(int x, int y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual void Event_MouseDrag(int x, int y) {
+        (void)x;
+        (void)y;
+    }
+    virtual void Event_MouseUp(int x, int y) {
+        (void)x;
+        (void)y;
+    }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Frame frame_;
+    long handle_;
     bool opened_ = false;
     bool closed_ = false;
     friend struct WindowWidgetAccess;
@@ -68,7 +135,31 @@ template <class W> W& WindowInstance() {
     for (int i = 0; i < WindowCount(); ++i)
         if (W* window = dynamic_cast<W*>(WindowAt(i)))
             return *window;
-    return *static_cast<W*>(AdoptWindow(std::make_unique<W>()));
+    W* window = static_cast<W*>(AdoptWindow(std::make_unique<W>()));
+    window->RaiseOpen();
+    return *window;
 }
+
+// The screens; Screen(0) is the main one.
+struct ScreenInfo {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int AvailableLeft = 0, AvailableTop = 0, AvailableWidth = 0, AvailableHeight = 0;
+};
+int ScreenCount();
+ScreenInfo Screen(int index);
+
+// Effects that need the window system: fades and animated resizes. Tests replace them.
+class WindowEffects {
+public:
+    virtual ~WindowEffects() = default;
+    // Fades the window out over the duration, then hides it; returns when it is hidden. No
+    // user input reaches the window meanwhile.
+    virtual void FadeOut(Window& window, double seconds);
+    // Moves and resizes the window to the rectangle in steps over the duration; returns when done.
+    virtual void AnimateBounds(Window& window, int left, int top, int width, int height,
+                               double seconds);
+};
+WindowEffects& Effects();
+void SetEffectsForTesting(std::unique_ptr<WindowEffects> effects); // nullptr: the real ones
 
 } // namespace fw

@@ -75,7 +75,7 @@ public:
 
 protected:
     void Event_Open() override { ++opens; }
-    bool Event_CancelClose() override { return refuse; }
+    bool Event_CancelClose(bool) override { return refuse; }
     void Event_Close() override { ++closes; }
 };
 
@@ -84,7 +84,7 @@ TEST(WindowTest, OneWindowPerAccessorUntilItCloses) {
     EXPECT_EQ(&fw::WindowInstance<CountingWindow>(), &first);
     first.Show();
     first.Show();
-    EXPECT_EQ(first.opens, 1) << "Open is raised once, at the first Show";
+    EXPECT_EQ(first.opens, 1) << "Open is raised once";
     EXPECT_EQ(fw::WindowAt(0), &first);
 
     first.refuse = true;

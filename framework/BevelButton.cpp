@@ -1,0 +1,20 @@
+#include "framework/BevelButton.h"
+
+#include "framework/ControlWidget.h"
+#include "framework/Window.h"
+
+#include <QToolButton>
+
+namespace fw {
+
+BevelButton::BevelButton(Window& window, std::string name)
+    : CaptionButton(window, std::move(name)) {
+    auto* button = new internal::ControlWidget<QToolButton>(*this, window.NativeWidget());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QObject::connect(button, &QToolButton::clicked, button, internal::Relay(Action));
+    SetButtonWidget(button);
+}
+
+BevelButton::~BevelButton() = default;
+
+} // namespace fw

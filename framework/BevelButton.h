@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/CaptionButton.h"
+
+namespace fw {
+
+// A flat, square-cornered button with a caption.
+class BevelButton : public CaptionButton {
+public:
+    BevelButton(Window& window, std::string name);
+    ~BevelButton() override;
+
+    // Raised by a click.
+    std::function<void()> Action;
+};
+
+} // namespace fw

@@ -1,0 +1,74 @@
+#include "framework/GraphicsInternals.h"
+
+#include "framework/GraphicsImpl.h"
+#include "framework/Text.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+
+namespace fw::internal {
+
+std::unique_ptr<Graphics> GraphicsOn(QImage* image, bool clearsToTransparent) {
+    return std::make_unique<Graphics>(std::make_unique<Graphics::Impl>(image, clearsToTransparent));
+}
+
+QImage ToImage(const Picture& picture) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const Picture::Impl& data = picture.Internals();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* colours = reinterpret_cast<const QRgb*>(data.colour.constScanLine(y));
+        const QRgb* grey =
+            data.mask
+                ? reinterpret_cast<const QRgb*>(data.mask->Internals().colour.constScanLine(y))
+                : nullptr;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = grey ? 255 - GreyOf(grey[x]) : 255;
+            out[x] = qPremultiply((QRgb(alpha) << 24) | (colours[x] & 0xFFFFFFu));
+        }
+    }
+    return image;
+}
+
+PicturePtr FromImage(const QImage& image) {
+    PicturePtr picture = Picture::New(image.width(), image.height());
+    if (!picture)
+        return nullptr;
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    QImage& colour = picture->Internals().colour;
+    QImage* mask = image.hasAlphaChannel() ? &picture->Mask(true)->Internals().colour : nullptr;
+    for (int y = 0; y < straight.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+        QRgb* colours = reinterpret_cast<QRgb*>(colour.scanLine(y));
+        QRgb* grey = mask ? reinterpret_cast<QRgb*>(mask->scanLine(y)) : nullptr;
+        for (int x = 0; x < straight.width(); ++x) {
+            colours[x] = 0xFF000000u | (in[x] & 0xFFFFFFu);
+            if (grey) {
+                const int level = 255 - qAlpha(in[x]);
+                grey[x] = qRgb(level, level, level);
+            }
+        }
+    }
+    return picture;
+}
+
+QFont FontFor(const std::string& name, double size, bool bold, bool italic, bool underline) {
+    QFont font = QGuiApplication::font();
+    int defaultPixels = QFontInfo(font).pixelSize();
+    if (name == "smallSystem")
+        defaultPixels = 11;
+    else if (name != "System" && !name.empty())
+        font.setFamily(QString::fromStdString(name));
+    const auto pixels = ToInteger(size);
+    font.setPixelSize(pixels > 0 ? static_cast<int>(pixels) : defaultPixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    // Grey antialiasing only: text drawn into a mask must stay grey.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace fw::internal

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/FolderItem.h"
+#include "framework/TextControl.h"
+
+class QGroupBox;
+
+namespace fw {
+
+// A frame with a caption around other controls; it can take dropped file items.
+class GroupBox : public TextControl {
+public:
+    GroupBox(Window& window, std::string name);
+    ~GroupBox() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // Dropped file items of these types ("special/folder", "special/volume", ...) are accepted.
+    void AcceptFileDrop(const std::string& fileType);
+    std::function<void(const std::vector<FolderItemPtr>&)> DropObject;
+
+private:
+    struct Impl;
+    QGroupBox* box_;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace fw

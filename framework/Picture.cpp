@@ -1,0 +1,149 @@
+#include "framework/Picture.h"
+
+#include "framework/Graphics.h"
+#include "framework/GraphicsImpl.h"
+#include "framework/GraphicsInternals.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+namespace fw {
+
+struct PictureFactory {
+    static PicturePtr Make(std::unique_ptr<Picture::Impl> impl) {
+        return PicturePtr(new Picture(std::move(impl)));
+    }
+};
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+
+bool Inside(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height();
+}
+
+QImage LoadImage(const FolderItemPtr& file) {
+    std::string bytes;
+    if (!file || !ReadWholeFile(file->Path(), bytes))
+        return QImage();
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                       static_cast<int>(bytes.size()));
+    return image;
+}
+
+} // namespace
+
+Picture::Picture(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Picture::~Picture() = default;
+
+PicturePtr Picture::New(int width, int height, int depth) {
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->colour = QImage(width, height, QImage::Format_RGB32);
+    if (impl->colour.isNull())
+        return nullptr;
+    impl->colour.fill(kWhite);
+    impl->depth = depth;
+    return PictureFactory::Make(std::move(impl));
+}
+
+PicturePtr NewPicture(int width, int height, int depth) {
+    return Picture::New(width, height, depth);
+}
+
+int Picture::Width() const {
+    return impl_->colour.width();
+}
+
+int Picture::Height() const {
+    return impl_->colour.height();
+}
+
+int Picture::Depth() const {
+    return impl_->depth;
+}
+
+fw::Graphics& Picture::Graphics() {
+    if (!impl_->graphics)
+        impl_->graphics = internal::GraphicsOn(&impl_->colour, false);
+    return *impl_->graphics;
+}
+
+PicturePtr Picture::Mask(bool create) {
+    if (!impl_->mask && create) {
+        impl_->mask = New(Width(), Height(), 8);
+        impl_->mask->impl_->colour.fill(kBlack);
+    }
+    return impl_->mask;
+}
+
+bool Picture::HasMask() const {
+    return impl_->mask != nullptr;
+}
+
+Color Picture::Pixel(int x, int y) const {
+    if (!Inside(impl_->colour, x, y))
+        return Color();
+    const QRgb pixel = reinterpret_cast<const QRgb*>(impl_->colour.constScanLine(y))[x];
+    return Color(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+void Picture::SetPixel(int x, int y, Color color) {
+    if (Inside(impl_->colour, x, y))
+        reinterpret_cast<QRgb*>(impl_->colour.scanLine(y))[x] = kBlack | color.Hex();
+}
+
+int Picture::Opacity(int x, int y) const {
+    if (!Inside(impl_->colour, x, y))
+        return 0;
+    if (!impl_->mask)
+        return 255;
+    const QImage& mask = impl_->mask->impl_->colour;
+    return 255 - internal::GreyOf(reinterpret_cast<const QRgb*>(mask.constScanLine(y))[x]);
+}
+
+bool Picture::SaveAsPNG(const std::string& path) const {
+    const int width = Width();
+    const int height = Height();
+    QImage image(width, height, impl_->mask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* colours = reinterpret_cast<const QRgb*>(impl_->colour.constScanLine(y));
+        const QRgb* grey =
+            impl_->mask ? reinterpret_cast<const QRgb*>(impl_->mask->impl_->colour.constScanLine(y))
+                        : nullptr;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = grey ? 255 - internal::GreyOf(grey[x]) : 255;
+            out[x] = (QRgb(alpha) << 24) | (colours[x] & 0xFFFFFFu);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return false;
+    return AtomicWriteFile(path, bytes.toStdString());
+}
+
+PicturePtr OpenAsPicture(const FolderItemPtr& file, double gamma) {
+    (void)gamma; // the colours are taken as stored
+    PicturePtr picture = internal::FromImage(LoadImage(file));
+    if (picture)
+        picture->Internals().mask.reset();
+    return picture;
+}
+
+PicturePtr OpenAsPictureWithMask(const FolderItemPtr& file, double gamma) {
+    (void)gamma;
+    PicturePtr picture = internal::FromImage(LoadImage(file));
+    if (picture)
+        picture->Mask(true);
+    return picture;
+}
+
+} // namespace fw

@@ -1,0 +1,70 @@
+#include "framework/Window.h"
+
+#include "framework/InputBlocker.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+namespace fw {
+namespace {
+
+std::unique_ptr<WindowEffects>& Replacement() {
+    static std::unique_ptr<WindowEffects> effects;
+    return effects;
+}
+
+// Runs the animation to its end in a local event loop; no user input reaches the window.
+void RunToEnd(QWidget* widget, const char* property, const QVariant& end, double seconds) {
+    internal::InputBlocker blocker(widget);
+    QPropertyAnimation animation(widget, property);
+    animation.setDuration(static_cast<int>(seconds * 1000));
+    animation.setEndValue(end);
+    QEventLoop loop;
+    QObject::connect(&animation, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
+    QObject::connect(widget, &QObject::destroyed, &loop, &QEventLoop::quit);
+    animation.start();
+    loop.exec();
+}
+
+} // namespace
+
+void WindowEffects::FadeOut(Window& window, double seconds) {
+    QPointer<QWidget> widget = window.NativeWidget();
+    if (widget->isVisible() && seconds > 0) {
+        const double opacity = widget->windowOpacity();
+        RunToEnd(widget, "windowOpacity", 0.0, seconds);
+        if (!widget)
+            return;
+        window.Hide();
+        widget->setWindowOpacity(opacity);
+        return;
+    }
+    window.Hide();
+}
+
+void WindowEffects::AnimateBounds(Window& window, int left, int top, int width, int height,
+                                  double seconds) {
+    QPointer<QWidget> widget = window.NativeWidget();
+    if (widget->isVisible() && seconds > 0) {
+        RunToEnd(widget, "geometry", QRect(left, top, width, height), seconds);
+        if (!widget)
+            return;
+    }
+    window.SetBounds(left, top, width, height);
+}
+
+WindowEffects& Effects() {
+    static WindowEffects real;
+    return Replacement() ? *Replacement() : real;
+}
+
+void SetEffectsForTesting(std::unique_ptr<WindowEffects> effects) {
+    Replacement() = std::move(effects);
+}
+
+} // namespace fw

@@ -1,0 +1,103 @@
+#include "framework/WindowWidget.h"
+
+#include "framework/GraphicsInternals.h"
+#include "framework/QtConversions.h"
+#include "framework/Window.h"
+#include "framework/WindowList.h"
+#include "framework/WindowWidgetAccess.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fw::internal {
+
+WindowWidget::WindowWidget(Window& owner, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), owner_(&owner),
+      press_(
+          [this](int x, int y) { return owner_ && WindowWidgetAccess::MouseDown(*owner_, x, y); },
+          [this](int x, int y) {
+              if (owner_)
+                  WindowWidgetAccess::MouseDrag(*owner_, x, y);
+          },
+          [this](int x, int y) {
+              if (owner_)
+                  WindowWidgetAccess::MouseUp(*owner_, x, y);
+          }) {}
+
+WindowWidget::~WindowWidget() = default;
+
+void WindowWidget::RenderSurface() {
+    if (!owner_)
+        return;
+    if (width() <= 0 || height() <= 0) {
+        surface_ = QImage();
+        return;
+    }
+    if (surface_.size() != size())
+        surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const bool translucent = WindowWidgetAccess::Translucent(*owner_);
+    if (translucent)
+        surface_.fill(Qt::transparent);
+    else if (owner_->HasBackColor)
+        surface_.fill(ToQColor(owner_->BackColor));
+    else
+        surface_.fill(palette().color(QPalette::Window));
+    {
+        std::unique_ptr<Graphics> g = GraphicsOn(&surface_, translucent);
+        WindowWidgetAccess::Paint(*owner_, *g);
+    }
+    fresh_ = true;
+}
+
+bool WindowWidget::event(QEvent* event) {
+    if (owner_) {
+        if (event->type() == QEvent::WindowActivate)
+            WindowWidgetAccess::ToolkitActivated(*owner_);
+        else if (event->type() == QEvent::WindowStateChange)
+            UpdateActivation();
+    }
+    return QWidget::event(event);
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    if (!fresh_)
+        RenderSurface();
+    fresh_ = false;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, surface_);
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (owner_)
+        WindowWidgetAccess::GeometryChanged(*owner_);
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (owner_)
+        WindowWidgetAccess::GeometryChanged(*owner_);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    // The framework's own close decides; it hides the widget itself when the close goes on.
+    event->ignore();
+    if (owner_)
+        owner_->Close();
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+    press_.Feed(*event);
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    press_.Feed(*event);
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+    press_.Feed(*event);
+}
+
+} // namespace fw::internal

@@ -1,0 +1,165 @@
+#include "framework/Picture.h"
+
+#include "framework/Graphics.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using fw::Color;
+using fw::PicturePtr;
+
+struct SizeCase {
+    int width;
+    int height;
+};
+
+TEST(PictureTest, NoPictureWithoutWidthOrHeight) {
+    for (const SizeCase& c : std::vector<SizeCase>{{0, 5}, {5, 0}, {0, 0}, {-1, 5}, {5, -3}}) {
+        EXPECT_EQ(fw::NewPicture(c.width, c.height, 32), nullptr) << c.width << " x " << c.height;
+    }
+}
+
+TEST(PictureTest, ANewPictureIsWhiteAndOpaqueWithoutAMask) {
+    PicturePtr picture = fw::NewPicture(3, 2, 32);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Height(), 2);
+    EXPECT_EQ(picture->Depth(), 32);
+    EXPECT_FALSE(picture->HasMask());
+    EXPECT_EQ(picture->Mask(false), nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(picture->Pixel(x, y).Hex(), 0xFFFFFFu);
+            EXPECT_EQ(picture->Opacity(x, y), 255);
+        }
+}
+
+TEST(PictureTest, AMaskIsMadeOnceBlackAndItsGreyGivesTheOpacity) {
+    PicturePtr picture = fw::NewPicture(4, 3, 32);
+    PicturePtr mask = picture->Mask(true);
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(picture->HasMask());
+    EXPECT_EQ(picture->Mask(true), mask);
+    EXPECT_EQ(picture->Mask(false), mask);
+    EXPECT_EQ(mask->Width(), 4);
+    EXPECT_EQ(mask->Height(), 3);
+    EXPECT_EQ(mask->Pixel(3, 2).Hex(), 0u);
+    EXPECT_EQ(picture->Opacity(3, 2), 255);
+
+    mask->SetPixel(0, 0, fw::RGB(68, 68, 68));
+    mask->SetPixel(1, 0, fw::RGB(255, 255, 255));
+    mask->Graphics().ForeColor = fw::RGB(128, 128, 128);
+    mask->Graphics().FillRect(2, 0, 1, 1);
+    EXPECT_EQ(picture->Opacity(0, 0), 255 - 68);
+    EXPECT_EQ(picture->Opacity(1, 0), 0);
+    EXPECT_EQ(picture->Opacity(2, 0), 127);
+    EXPECT_EQ(picture->Pixel(0, 0).Hex(), 0xFFFFFFu) << "the mask leaves the colours alone";
+}
+
+TEST(PictureTest, PixelsOutsideThePictureAreBlackAndCannotBeSet) {
+    PicturePtr picture = fw::NewPicture(2, 2, 32);
+    picture->SetPixel(1, 1, fw::RGB(1, 2, 3));
+    picture->SetPixel(2, 0, fw::RGB(1, 2, 3));
+    picture->SetPixel(-1, 0, fw::RGB(1, 2, 3));
+    EXPECT_EQ(picture->Pixel(1, 1).Hex(), 0x010203u);
+    EXPECT_EQ(picture->Pixel(1, 0).Hex(), 0xFFFFFFu);
+    EXPECT_EQ(picture->Pixel(2, 0).Hex(), 0u);
+    EXPECT_EQ(picture->Pixel(0, -1).Hex(), 0u);
+    EXPECT_EQ(picture->Opacity(5, 5), 0);
+}
+
+TEST(PictureTest, TheGraphicsIsOneObjectThatKeepsItsState) {
+    PicturePtr picture = fw::NewPicture(5, 5, 32);
+    fw::Graphics& g = picture->Graphics();
+    g.ForeColor = fw::RGB(10, 20, 30);
+    g.TextFont = "smallSystem";
+    g.Bold = true;
+    g.PenWidth = 2;
+    EXPECT_EQ(&picture->Graphics(), &g);
+    EXPECT_EQ(picture->Graphics().ForeColor.Hex(), 0x0A141Eu);
+    EXPECT_EQ(picture->Graphics().TextFont, "smallSystem");
+    EXPECT_TRUE(picture->Graphics().Bold);
+    EXPECT_EQ(g.Width(), 5);
+    EXPECT_EQ(g.Height(), 5);
+    g.FillRect(0, 0, 1, 1);
+    EXPECT_EQ(picture->Pixel(0, 0).Hex(), 0x0A141Eu);
+    EXPECT_EQ(g.Pixel(0, 0).Hex(), 0x0A141Eu);
+}
+
+class PictureFileTest : public testing::Test {
+protected:
+    testing_support::Sandbox sandbox;
+    fw::FolderItemPtr File(const std::string& name) const {
+        return fw::FolderItem::FromPath(sandbox.Root() + "/" + name);
+    }
+};
+
+// Every colour channel and every mask level appears somewhere, the colours also under fully
+// transparent pixels.
+PicturePtr Fixture() {
+    PicturePtr picture = fw::NewPicture(16, 16, 32);
+    PicturePtr mask = picture->Mask(true);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int v = y * 16 + x;
+            picture->SetPixel(x, y, fw::RGB(v, 255 - v, (v * 7) % 256));
+            mask->SetPixel(x, y, fw::RGB(v, v, v));
+        }
+    return picture;
+}
+
+TEST_F(PictureFileTest, APngKeepsTheColoursAndTheMaskExactly) {
+    PicturePtr original = Fixture();
+    ASSERT_TRUE(original->SaveAsPNG(File("fixture.png")->Path()));
+
+    PicturePtr withMask = fw::OpenAsPictureWithMask(File("fixture.png"), 0.0);
+    PicturePtr colours = fw::OpenAsPicture(File("fixture.png"), 0.0);
+    ASSERT_TRUE(withMask);
+    ASSERT_TRUE(colours);
+    ASSERT_TRUE(withMask->HasMask());
+    EXPECT_FALSE(colours->HasMask());
+    ASSERT_EQ(withMask->Width(), 16);
+    ASSERT_EQ(withMask->Height(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            EXPECT_EQ(withMask->Pixel(x, y).Hex(), original->Pixel(x, y).Hex());
+            EXPECT_EQ(colours->Pixel(x, y).Hex(), original->Pixel(x, y).Hex());
+            EXPECT_EQ(withMask->Opacity(x, y), original->Opacity(x, y));
+            EXPECT_EQ(withMask->Mask(false)->Pixel(x, y).Hex(),
+                      original->Mask(false)->Pixel(x, y).Hex());
+            EXPECT_EQ(colours->Opacity(x, y), 255);
+        }
+}
+
+TEST_F(PictureFileTest, APngWithoutTransparencyLoadsWithAnOpaqueMask) {
+    PicturePtr original = fw::NewPicture(3, 3, 32);
+    original->SetPixel(1, 1, fw::RGB(9, 8, 7));
+    ASSERT_TRUE(original->SaveAsPNG(File("plain.png")->Path()));
+    PicturePtr loaded = fw::OpenAsPictureWithMask(File("plain.png"));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->HasMask());
+    EXPECT_EQ(loaded->Pixel(1, 1).Hex(), 0x090807u);
+    EXPECT_EQ(loaded->Mask(false)->Pixel(0, 0).Hex(), 0u);
+    EXPECT_EQ(loaded->Opacity(2, 2), 255);
+}
+
+TEST_F(PictureFileTest, FilesThatAreNoPicturesGiveNothing) {
+    sandbox.Write("text.png", "not a picture");
+    sandbox.MakeFolder("folder.png");
+    for (const fw::FolderItemPtr& file :
+         {File("missing.png"), File("text.png"), File("folder.png"), fw::FolderItemPtr()}) {
+        EXPECT_EQ(fw::OpenAsPicture(file), nullptr) << (file ? file->Path() : "no item");
+        EXPECT_EQ(fw::OpenAsPictureWithMask(file), nullptr) << (file ? file->Path() : "no item");
+    }
+}
+
+TEST_F(PictureFileTest, SavingIntoAMissingFolderFails) {
+    EXPECT_FALSE(fw::NewPicture(2, 2, 32)->SaveAsPNG(sandbox.Root() + "/no/such/folder/p.png"));
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "windows/main/ProgressReader.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(QB_TEST_DATA_DIR) + "/windows/fixtures/" + name, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// Fields n-1 and n-2 of the whole text, read the plain way.
+std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
+    std::vector<std::string> fields{""};
+    for (char c : text) {
+        if (c == '\r')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    const std::size_t n = fields.size();
+    return {n >= 2 ? fields[n - 2] : "", n >= 3 ? fields[n - 3] : ""};
+}
+
+TEST(ProgressFields, KeepTheTwoNewestCompleteFieldsWhateverTheChunks) {
+    for (const char* name : {"rsync-oneway.out", "rsync-reverse.out", "rsync-missing-source.out"}) {
+        const std::string output = Fixture(name);
+        ASSERT_FALSE(output.empty()) << name;
+        std::mt19937 random(42);
+        for (int round = 0; round < 20; ++round) {
+            ProgressFields fields;
+            std::size_t position = 0;
+            while (position < output.size()) {
+                const std::size_t size =
+                    std::min<std::size_t>(1 + random() % 97, output.size() - position);
+                fields.Append(output.substr(position, size));
+                position += size;
+                const auto expected = NewestTwoOfWhole(output.substr(0, position));
+                ASSERT_EQ(fields.Newest(), expected.first) << name << " at " << position;
+                ASSERT_EQ(fields.Previous(), expected.second) << name << " at " << position;
+            }
+        }
+    }
+}
+
+TEST(ProgressFields, AnUnfinishedFieldIsNotRead) {
+    ProgressFields fields;
+    fields.Append("file1\r\n  32768  45%");
+    EXPECT_EQ(fields.Newest(), "file1");
+    EXPECT_EQ(fields.Previous(), "");
+    fields.Append("  1.00MB/s  0:00:01\r");
+    EXPECT_EQ(fields.Newest(), "\n  32768  45%  1.00MB/s  0:00:01");
+    EXPECT_EQ(fields.Previous(), "file1");
+    fields.Reset();
+    EXPECT_EQ(fields.Newest(), "");
+}
+
+TEST(ProgressField, KindsAndPercentages) {
+    using Kind = ProgressReport::Kind;
+    struct Case {
+        std::string field;
+        Kind kind;
+        std::string text;
+        bool hasOverall;
+        double overall;
+    };
+    const Case cases[] = {
+        {"", Kind::Nothing, "", false, 0},
+        {"\n", Kind::Nothing, "", false, 0},
+        {"\n\n", Kind::Nothing, "", false, 0},
+        {"   46% of 1234 files", Kind::Overall, "", true, 46},
+        {"  100% of 99 files", Kind::Overall, "", true, 100},
+        {"   x% of 3", Kind::Overall, "", true, 0},
+        {"\n   1234567 100%   1.23MB/s", Kind::FileProgress, "100", false, 0},
+        {"  32768  45%  1.00MB/s  0:00:01", Kind::FileProgress, "45", false, 0},
+        {"     60,000,000 100%   20.02MB/s    0:00:02 (xfr#1, to-chk=7/9)", Kind::FileProgress,
+         "100", true, 22},
+        {"   3 100%    0.00kB/s    0:00:00 (xfr#7, to-chk=0/9)", Kind::FileProgress, "100", true,
+         100},
+        {"   3 100%  0.00kB/s  0:00:00 (xfr#7, to-check=1/4)", Kind::FileProgress, "100", true, 75},
+        {"   3 100%  0.00kB/s  0:00:00 (xfr#7, ir-chk=10/40)", Kind::FileProgress, "100", false, 0},
+        {"   3 100%  0.00kB/s (xfr#7, to-chk=9/4)", Kind::FileProgress, "100", false, 0},
+        {"\nbig.bin", Kind::FileName, "big.bin", false, 0},
+        {"sent 1234 bytes  received 56 bytes", Kind::FileName, "sent 1234 bytes  received 56 bytes",
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        const ProgressReport report = ReadProgressField(c.field);
+        EXPECT_EQ(report.kind, c.kind) << c.field;
+        EXPECT_EQ(report.text, c.text) << c.field;
+        EXPECT_EQ(report.hasOverall, c.hasOverall) << c.field;
+        if (c.hasOverall) {
+            EXPECT_DOUBLE_EQ(report.overall, c.overall) << c.field;
+        }
+    }
+}
+
+TEST(ProgressField, RealOutputMovesTheOverallFigureDuringAPass) {
+    ProgressFields fields;
+    std::vector<double> overall;
+    const std::string output = Fixture("rsync-oneway.out");
+    for (std::size_t i = 0; i < output.size(); i += 50) {
+        fields.Append(output.substr(i, 50));
+        for (const std::string* field : {&fields.Previous(), &fields.Newest()}) {
+            const ProgressReport report = ReadProgressField(*field);
+            if (report.hasOverall && (overall.empty() || overall.back() != report.overall))
+                overall.push_back(report.overall);
+        }
+    }
+    ASSERT_GE(overall.size(), 3u);
+    EXPECT_EQ(overall.back(), 100);
+    for (std::size_t i = 1; i < overall.size(); ++i)
+        EXPECT_GE(overall[i], overall[i - 1]);
+}
+
+} // namespace
