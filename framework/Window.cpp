@@ -173,6 +173,10 @@ void Window::Close() {
     internal::ReleaseClosedWindow(*this);
 }
 
+bool Window::IsClosing() const {
+    return impl_->closing;
+}
+
 bool Window::IsActive() const {
     if (frame_ == Frame::Floating)
         return internal::ApplicationActive();

@@ -56,6 +56,8 @@ public:
     // Asks the window to close: CancelClose may refuse; then Close is raised and the window goes.
     void Close();
     bool IsClosed() const { return closed_; }
+    // Between the start of a Close and its end (a fade out, say).
+    bool IsClosing() const;
     // Document windows follow the application's activation; a floating window is active while
     // the application is.
     bool IsActive() const;

@@ -204,7 +204,8 @@ bool CloseWindowsForQuit() {
         if (!IsOpen(window))
             continue;
         window->Close();
-        if (IsOpen(window)) {
+        // A window already on its way out (fading, say) does not hold the quit back.
+        if (IsOpen(window) && !window->IsClosing()) {
             refused = true;
             break;
         }

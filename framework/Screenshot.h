@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Color.h"
+
+namespace fw {
+
+class Window;
+
+// Renders the window with its controls into a PNG file, over a backdrop colour that stands for
+// the desktop behind a translucent window.
+bool SaveWindowImage(Window& window, const std::string& path, Color desktop = Color(96, 112, 128));
+
+} // namespace fw
