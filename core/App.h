@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/AppleEvent.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Xml.h"
@@ -25,6 +26,20 @@ public:
     std::vector<std::string> SaveSourceName;
 
     void Event_Open() override;
+    // Requests from other programs; true when handled.
+    bool Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
+                                const std::string& eventID) override;
+    // Enables the application's menu items before a menu opens or a shortcut acts.
+    void Event_EnableMenuItems();
+
+    // Menu handlers, bound by item name at start-up.
+    bool _ApplePrfrences_Action();
+    bool _AppleVrifierlesmisesjour_Action();
+    bool _FileClose_Action();
+    bool _AppleAbout_Action();
+    bool _AppleSignalerunbug_Action();
+    bool _HelpShowHelp_Action();
+    bool _FileShowLog_Action();
 
     void ChargeList();
     void SaveList();

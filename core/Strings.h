@@ -44,6 +44,7 @@ std::string SynchronisationCompletedStr();
 std::string ErrorCodeStr();
 std::string SynchronisationCompletedSuccessfullyStr();
 std::string SynchronisationStartedStr();
+std::string SynchronisationStoppedStr();
 std::string AtOpenStr();
 std::string OpenSavesWindowStr();
 std::string DeleteStr();

@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 
+#include "framework/AppleEventService.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -44,6 +45,7 @@ Runtime::Runtime(int& argc, char** argv) {
 }
 
 Runtime::~Runtime() {
+    AppleEventService::Unregister();
     DestroyAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qtApplication.reset();
@@ -52,10 +54,9 @@ Runtime::~Runtime() {
 int Runtime::Run() {
     QTimer::singleShot(0, qtApplication.get(), [] {
         if (Application* app = currentApplication) {
-            internal::BeginApplicationOpen();
-            app->Event_Open();
-            app->openFinished_ = true;
-            internal::EndApplicationOpen();
+            app->RaiseOpen();
+            // Other programs are served only once everything they may ask about is loaded.
+            AppleEventService::Register();
         }
     });
     return QApplication::exec();
@@ -68,6 +69,13 @@ Application::Application() {
 Application::~Application() {
     if (currentApplication == this)
         currentApplication = nullptr;
+}
+
+void Application::RaiseOpen() {
+    internal::BeginApplicationOpen();
+    Event_Open();
+    openFinished_ = true;
+    internal::EndApplicationOpen();
 }
 
 Application* Application::Current() {

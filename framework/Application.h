@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/AppleEvent.h"
 #include "framework/FolderItem.h"
 
 namespace fw {
@@ -38,11 +39,20 @@ public:
     // Raised once by the framework when its event loop starts.
     virtual void Event_Open() {}
 
+    // Raised for each request from another program; true when handled, with the answer in the
+    // event's ReplyString.
+    virtual bool Event_HandleAppleEvent(AppleEvent&, const std::string&, const std::string&) {
+        return false;
+    }
+
+    // Raises Open and records that it has finished. The runtime calls it once its loop runs;
+    // tests call it to start up without a loop.
+    void RaiseOpen();
+
     // Whether the Open event has finished.
     bool OpenFinished() const { return openFinished_; }
 
 private:
-    friend class Runtime;
     bool openFinished_ = false;
 };
 

@@ -2,14 +2,6 @@
 
 #include "framework/Application.h"
 
-#include <QByteArray>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
-#include <QUrl>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -25,10 +17,6 @@
 
 namespace fw {
 namespace {
-
-constexpr int kRevealTimeoutMs = 5000;
-
-std::function<bool(const std::string&)> revealHook;
 
 // What the plug-in being loaded registers; kept apart until its entry has returned, so that a
 // refused plug-in leaves nothing behind.
@@ -343,26 +331,6 @@ std::string PluginHost::TakeString(REALstring text) {
     std::string result(text->bytes, text->length);
     ReleaseString(text);
     return result;
-}
-
-bool RevealInFileManager(const std::string& path) {
-    if (revealHook)
-        return revealHook(path);
-    const QString local = QFile::decodeName(QByteArray::fromStdString(path));
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1",
-                                                       "/org/freedesktop/FileManager1",
-                                                       "org.freedesktop.FileManager1", "ShowItems");
-    call << QStringList{QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded)} << QString();
-    const QDBusMessage reply =
-        QDBusConnection::sessionBus().call(call, QDBus::Block, kRevealTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return true;
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(local).absolutePath());
-    return ShowURL(folder.toString(QUrl::FullyEncoded).toStdString());
-}
-
-void SetRevealHook(std::function<bool(const std::string&)> hook) {
-    revealHook = std::move(hook);
 }
 
 } // namespace fw

@@ -2,6 +2,7 @@
 
 #include "framework/FolderItem.h"
 #include "framework/PluginInterface.h"
+#include "framework/Reveal.h"
 
 #include <functional>
 #include <initializer_list>
@@ -67,11 +68,6 @@ private:
     std::vector<std::unique_ptr<Method>> methods_;
     std::map<std::string, const Method*> index_;
 };
-
-// Shows the item selected in the file manager, or opens its folder when no file manager answers.
-// Tests replace it with a hook.
-bool RevealInFileManager(const std::string& path);
-void SetRevealHook(std::function<bool(const std::string&)> hook);
 
 namespace plugin_call {
 

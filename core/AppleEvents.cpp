@@ -1,0 +1,67 @@
+#include "core/App.h"
+
+#include "core/StandartMethods.h"
+#include "framework/Thread.h"
+#include "windows/main/F_Princ.h"
+
+namespace {
+
+// The same in every language: scripts compare against it.
+const std::string kNoSuchFavourite =
+    "Impossible de lancer la synchronisation. Vérifiez le nom de la sauvegarde.";
+const std::string kStillStarting = "Quillonbarrow is still starting.";
+const std::string kAlreadyRunning = "A synchronisation is already running.";
+
+// A run counts from the moment it is asked for: a second start before the first has begun would
+// otherwise swap the pair under it.
+bool RunUnderWay(F_Princ& window) {
+    return window.Running() || window.Thread1.GetState() != fw::Thread::State::NotRunning;
+}
+
+// Starts the favourite's pair, or says why not. The handler does not wait for the run.
+void StartFavourite(fw::AppleEvent& event, const std::string& name) {
+    F_Princ& window = F_Princ::Instance();
+    if (RunUnderWay(window)) {
+        event.ReplyString = kAlreadyRunning;
+        return;
+    }
+    // A pair file is one item of the program's folder, never a path out of it.
+    const fw::FolderItemPtr folder = App::ProgramFolder();
+    if (!folder || !folder->Child(name) || !window.OpenSavedWithName(name)) {
+        event.ReplyString = kNoSuchFavourite;
+        return;
+    }
+    window.Thread1.Run();
+}
+
+// The visible names of the program's folder, each ended by a carriage return.
+std::string ProgramFolderListing() {
+    std::string reply;
+    const fw::FolderItemPtr folder = App::ProgramFolder();
+    for (int i = 1; folder && i <= folder->Count(); ++i) {
+        const fw::FolderItemPtr item = folder->Item(i);
+        if (item && item->Exists() && item->Visible() && item->Name().rfind('.', 0) != 0)
+            reply += item->Name() + "\r";
+    }
+    return reply;
+}
+
+} // namespace
+
+bool App::Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
+                                 const std::string& eventID) {
+    if (eventClass != "misc" || (eventID != "sitd" && eventID != "sync" && eventID != "save"))
+        return false;
+    // Before the Open event has loaded the settings and favourites there is nothing to act on.
+    if (!OpenFinished()) {
+        event.ReplyString = kStillStarting;
+        return true;
+    }
+    if (eventID == "sitd")
+        StartFavourite(event, StandartMethods::OpenSauv);
+    else if (eventID == "sync")
+        StartFavourite(event, event.StringParam("----"));
+    else
+        event.ReplyString = ProgramFolderListing();
+    return true;
+}

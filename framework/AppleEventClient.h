@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace fw {
+
+enum class AppleEventOutcome {
+    Replied,    // the program handled the event; reply holds its answer
+    NotHandled, // the program does not handle that class and ID
+    Failed,     // the program is not running or cannot be reached; error says why
+};
+
+// Sends an event to the running program over the session bus and waits for its answer.
+AppleEventOutcome SendAppleEvent(const std::string& eventClass, const std::string& eventID,
+                                 const std::string& directParameter, std::string& reply,
+                                 std::string& error);
+
+} // namespace fw

@@ -1,0 +1,49 @@
+#include "framework/Notification.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace fw {
+namespace {
+
+std::function<void(const Notification&)>& Hook() {
+    static std::function<void(const Notification&)> hook;
+    return hook;
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void Notification::Post() const {
+    if (Hook()) {
+        Hook()(*this);
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    QVariantMap hints;
+    if (!Name.empty())
+        hints.insert(QStringLiteral("x-quillonbarrow-name"), FromUtf8(Name));
+    // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout)
+    call << FromUtf8(AppName) << 0u << QString() << FromUtf8(Summary) << FromUtf8(Body)
+         << QStringList() << hints << -1;
+    // No reply is awaited: a notice that cannot be shown is not the program's concern.
+    bus.send(call);
+}
+
+void SetNotificationHook(std::function<void(const Notification&)> hook) {
+    Hook() = std::move(hook);
+}
+
+} // namespace fw

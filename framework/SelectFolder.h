@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/FolderItem.h"
+
+namespace fw {
+
+// The modal folder chooser, with no prompt and no starting folder; nullptr when the user cancels.
+FolderItemPtr SelectFolder();
+
+// Tests answer the chooser themselves; nullptr restores the real dialog.
+void SetSelectFolderHookForTesting(std::function<FolderItemPtr()> hook);
+
+} // namespace fw

@@ -1,0 +1,292 @@
+#include "tests/core/CoreFixture.h"
+
+#include "core/PluginMethods.h"
+#include "core/Strings.h"
+#include "framework/AppleEvent.h"
+#include "framework/Notification.h"
+#include "framework/Thread.h"
+#include "framework/Window.h"
+#include "windows/main/F_Princ.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWaitMs = 60000;
+const std::string kNoSuchFavourite =
+    "Impossible de lancer la synchronisation. Vérifiez le nom de la sauvegarde.";
+const std::string kStillStarting = "Quillonbarrow is still starting.";
+const std::string kAlreadyRunning = "A synchronisation is already running.";
+// What a handler that leaves the reply alone leaves behind.
+const std::string kUntouched = "(untouched)";
+
+struct Outcome {
+    bool handled;
+    std::string reply;
+};
+
+// The application after its real start-up in a sandbox, its main window shown offscreen, and
+// two favourites with pair files: "Photos" and "Music".
+class AppleEventsTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
+            << error;
+        fw::SetMsgBoxHook([this](const std::string& text) { boxes.push_back(text); });
+        fw::SetNotificationHook([](const fw::Notification&) {});
+        window = &F_Princ::Instance();
+        sandbox.Write("photos/a.txt", "alpha");
+        sandbox.Write("photos/sub/b.txt", "beta");
+        sandbox.MakeFolder("photos-backup");
+        sandbox.Write("music/song.txt", "la");
+        sandbox.MakeFolder("music-backup");
+        WritePairFile("Photos", "photos", "photos-backup");
+        WritePairFile("Music", "music", "music-backup");
+    }
+
+    void TearDown() override {
+        fw::DestroyAllWindows();
+        fw::SetNotificationHook(nullptr);
+        fw::SetMsgBoxHook(nullptr);
+        CoreFixture::TearDown();
+    }
+
+    // The Open event as the runtime raises it, then the bundle's rsync for the runs.
+    void StartUp() {
+        app->RaiseOpen();
+        app->MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    }
+
+    std::string PathOf(const std::string& relativePath) const {
+        return sandbox.Root() + "/" + relativePath;
+    }
+
+    std::string ProgramFolder() const { return sandbox.Data() + "/Quillonbarrow"; }
+
+    void WritePairFile(const std::string& name, const std::string& source,
+                       const std::string& target) const {
+        sandbox.Write("home/.local/share/Quillonbarrow/" + name,
+                      StandartMethods::Code(PathOf(source)) + "\n" +
+                          StandartMethods::Code(PathOf(target)) + "\n");
+    }
+
+    Outcome Send(const std::string& eventClass, const std::string& eventID,
+                 const std::string& parameter = "") {
+        fw::AppleEvent event(eventClass, eventID, {{"----", parameter}});
+        event.ReplyString = kUntouched;
+        const bool handled = app->Event_HandleAppleEvent(event, eventClass, eventID);
+        return {handled, event.ReplyString};
+    }
+
+    bool NothingStarted() const {
+        return window->Thread1.GetState() == fw::Thread::State::NotRunning && !window->Running();
+    }
+
+    std::string CurrentSource() const {
+        return StandartMethods::File1 ? StandartMethods::File1->Path() : "(nil)";
+    }
+
+    std::string CurrentTarget() const {
+        return StandartMethods::File2 ? StandartMethods::File2->Path() : "(nil)";
+    }
+
+    int RunsStarted() const {
+        const std::string& log = StandartMethods::DayLog;
+        const std::string line = Strings::SynchronisationStartedStr() + " : ";
+        int count = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count;
+    }
+
+    bool WaitForRunEnd(int runsBefore) const {
+        return fw::ProcessEventsUntil(
+            [&] { return RunsStarted() > runsBefore && NothingStarted(); }, kWaitMs);
+    }
+
+    // The bundle's rsync held back to a crawl, with a big file for it to take long over.
+    void UseSlowRun() const {
+        const std::string script = sandbox.Write(
+            "Resources/rsync", "#!/bin/sh\nexec " +
+                                   fs::canonical(QB_BUNDLE_DIR "/Resources/rsync").string() +
+                                   " --bwlimit=50 \"$@\"\n");
+        fs::permissions(script, fs::perms::owner_all);
+        app->MyResourcesFolder = fw::FolderItem::FromPath(PathOf("Resources"));
+        sandbox.Write("photos/big.bin", std::string(2 << 20, 'q'));
+    }
+
+    F_Princ* window = nullptr;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(AppleEventsTest, EventsBeforeStartUpHasFinishedAreRefusedAndStartNothing) {
+    StandartMethods::OpenSauv = "Photos";
+    for (const char* id : {"sitd", "sync", "save"}) {
+        const Outcome outcome = Send("misc", id, "Photos");
+        EXPECT_TRUE(outcome.handled) << id;
+        EXPECT_EQ(outcome.reply, kStillStarting) << id;
+    }
+    EXPECT_FALSE(StandartMethods::File1);
+    EXPECT_FALSE(StandartMethods::File2);
+    EXPECT_TRUE(NothingStarted());
+}
+
+TEST_F(AppleEventsTest, OtherClassesAndIDsAreLeftUnanswered) {
+    StartUp();
+    StandartMethods::OpenSauv = "Photos";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"misc", "xxxx"}, {"misc", "SYNC"}, {"misc", ""},     {"misc", "sync "},
+        {"MISC", "sync"}, {"aevt", "sync"}, {"aevt", "odoc"}, {"", "save"},
+    };
+    for (const auto& [eventClass, eventID] : cases) {
+        const Outcome outcome = Send(eventClass, eventID, "Photos");
+        EXPECT_FALSE(outcome.handled) << eventClass << "/" << eventID;
+        EXPECT_EQ(outcome.reply, kUntouched) << eventClass << "/" << eventID;
+    }
+    EXPECT_FALSE(StandartMethods::File1);
+    EXPECT_TRUE(NothingStarted());
+}
+
+TEST_F(AppleEventsTest, SyncAndSitdLoadTheFavouritesPairAndStartARunWithoutWaitingForIt) {
+    StartUp();
+    struct Case {
+        const char* eventID;
+        std::string parameter;
+        std::string startUpFavourite;
+    };
+    const std::vector<Case> cases = {{"sync", "Photos", "Music"}, {"sitd", "Music", "Photos"}};
+    for (const Case& c : cases) {
+        fs::remove_all(PathOf("photos-backup/a.txt"));
+        StandartMethods::OpenSauv = c.startUpFavourite;
+        const int runsBefore = RunsStarted();
+
+        const Outcome outcome = Send("misc", c.eventID, c.parameter);
+
+        EXPECT_TRUE(outcome.handled) << c.eventID;
+        EXPECT_EQ(outcome.reply, kUntouched) << c.eventID << ": a start sets no reply";
+        EXPECT_EQ(CurrentSource(), PathOf("photos")) << c.eventID;
+        EXPECT_EQ(CurrentTarget(), PathOf("photos-backup")) << c.eventID;
+        EXPECT_EQ(window->Thread1.GetState(), fw::Thread::State::Pending)
+            << c.eventID << ": the run is asked for, not awaited";
+        EXPECT_FALSE(window->Running()) << c.eventID;
+
+        ASSERT_TRUE(WaitForRunEnd(runsBefore)) << c.eventID << ": " << StandartMethods::DayLog;
+        EXPECT_EQ(sandbox.Read(PathOf("photos-backup/a.txt")), "alpha") << c.eventID;
+        EXPECT_EQ(sandbox.Read(PathOf("photos-backup/sub/b.txt")), "beta") << c.eventID;
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+}
+
+TEST_F(AppleEventsTest, ANameThatIsNoFavouriteGetsTheErrorTextAndChangesNothing) {
+    StartUp();
+    sandbox.MakeFolder("keep-source");
+    sandbox.MakeFolder("keep-target");
+    StandartMethods::File1 = fw::FolderItem::FromPath(PathOf("keep-source"));
+    StandartMethods::File2 = fw::FolderItem::FromPath(PathOf("keep-target"));
+    // A pair file beside the program's folder, to be reached only by a path.
+    WritePairFile("../Photos", "photos", "photos-backup");
+    struct Case {
+        const char* eventID;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"sync", "Nope"},
+        {"sync", "photos"},
+        {"sync", "Photos "},
+        {"sync", " Photos"},
+        {"sync", ""},
+        {"sync", "."},
+        {"sync", ".."},
+        {"sync", "../Photos"},
+        {"sync", "./Photos"},
+        {"sync", "Photos/"},
+        {"sync", PathOf("home/.local/share/Quillonbarrow/Photos")},
+        {"sync", std::string("Photos\0x", 8)},
+        {"sitd", ""},
+        {"sitd", "Nope"},
+        {"sitd", "../Photos"},
+    };
+    for (const Case& c : cases) {
+        StandartMethods::OpenSauv = c.name;
+        const Outcome outcome = Send("misc", c.eventID, c.name);
+        EXPECT_TRUE(outcome.handled) << c.eventID << " '" << c.name << "'";
+        EXPECT_EQ(outcome.reply, kNoSuchFavourite) << c.eventID << " '" << c.name << "'";
+    }
+    EXPECT_EQ(CurrentSource(), PathOf("keep-source"));
+    EXPECT_EQ(CurrentTarget(), PathOf("keep-target"));
+    EXPECT_TRUE(NothingStarted());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair) {
+    StartUp();
+    UseSlowRun();
+    StandartMethods::OpenSauv = "Music";
+    ASSERT_EQ(Send("misc", "sync", "Photos").reply, kUntouched);
+    ASSERT_TRUE(fw::ProcessEventsUntil([&] { return window->Running(); }, kWaitMs));
+    ASSERT_TRUE(window->Shell1.IsRunning());
+
+    for (const char* id : {"sync", "sitd"}) {
+        const Outcome outcome = Send("misc", id, "Music");
+        EXPECT_TRUE(outcome.handled) << id;
+        EXPECT_EQ(outcome.reply, kAlreadyRunning) << id;
+    }
+    EXPECT_EQ(CurrentSource(), PathOf("photos"));
+    EXPECT_EQ(CurrentTarget(), PathOf("photos-backup"));
+    EXPECT_TRUE(window->Running());
+    EXPECT_TRUE(window->Shell1.IsRunning());
+    EXPECT_EQ(window->Thread1.GetState(), fw::Thread::State::NotRunning)
+        << "no second run is queued behind the first";
+    EXPECT_NE(Send("misc", "save").reply.find("Music\r"), std::string::npos)
+        << "listing is no start";
+    window->FinSync();
+}
+
+TEST_F(AppleEventsTest, AStartAskedForButNotYetBegunCountsAsUnderWay) {
+    StartUp();
+    ASSERT_EQ(Send("misc", "sync", "Photos").reply, kUntouched);
+    ASSERT_EQ(window->Thread1.GetState(), fw::Thread::State::Pending);
+    EXPECT_EQ(Send("misc", "sync", "Music").reply, kAlreadyRunning);
+    EXPECT_EQ(CurrentSource(), PathOf("photos")) << "the pair of the run asked for stays";
+    const int runsBefore = RunsStarted();
+    ASSERT_TRUE(WaitForRunEnd(runsBefore));
+    EXPECT_EQ(sandbox.Read(PathOf("photos-backup/a.txt")), "alpha");
+    EXPECT_FALSE(fs::exists(PathOf("music-backup/song.txt")));
+}
+
+TEST_F(AppleEventsTest, SaveListsTheVisibleItemsOfTheProgramsFolderInTheFrameworksOrder) {
+    StartUp();
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/ShScripts");
+    sandbox.Write("home/.local/share/Quillonbarrow/Saves.xml", "<x/>");
+    sandbox.Write("home/.local/share/Quillonbarrow/été", "");
+    sandbox.Write("home/.local/share/Quillonbarrow/.hidden", "");
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/.cache");
+    fs::create_symlink(PathOf("gone"), ProgramFolder() + "/link to nothing");
+
+    const Outcome outcome = Send("misc", "save");
+
+    EXPECT_TRUE(outcome.handled);
+    EXPECT_EQ(outcome.reply, "Music\rPhotos\rSaves.xml\rShScripts\rlink to nothing\rété\r");
+    EXPECT_TRUE(NothingStarted());
+}
+
+TEST_F(AppleEventsTest, SaveOnAFolderOfHiddenItemsOnlyRepliesWithTheEmptyText) {
+    StartUp();
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder()))
+        fs::remove_all(entry.path());
+    sandbox.Write("home/.local/share/Quillonbarrow/.DS_Store", "");
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/.Trash");
+
+    const Outcome outcome = Send("misc", "save");
+
+    EXPECT_TRUE(outcome.handled);
+    EXPECT_EQ(outcome.reply, "") << "the reply is set, also when empty";
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A run started with the launch button: a one-way run copies the source into the target and
+# writes the day log; a two-way run then brings a file made in the target back to the source.
+source "$(dirname "$0")/lib.sh" "$1"
+
+SOURCE="$SANDBOX/My photos"
+TARGET="$SANDBOX/Backup 'disk'"
+mkdir -p "$SOURCE/2026/été" "$TARGET" "$DATA" "$CONFIG"
+printf 'one' >"$SOURCE/a.txt"
+printf 'two' >"$SOURCE/2026/été/b c.txt"
+head -c 3000000 /dev/urandom >"$SOURCE/2026/big.bin"
+
+alias_text() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //'; }
+cat >"$DATA/Saves.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<Quillonbarrow-Favoris version="1.0.0">
+  <sauvegarde nom="Photos">
+    <source>$(alias_text "$SOURCE")</source><sourcename></sourcename><sourcepath></sourcepath>
+    <target>$(alias_text "$TARGET")</target><targetname></targetname><targetpath></targetpath>
+  </sauvegarde>
+</Quillonbarrow-Favoris>
+XML
+
+# Settings: sync type, file treatment, notification, start-up favourite, update check, favourites
+# window at start, window top and left.
+write_settings() {
+    printf '%s\r0\rFalse\rPhotos\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' "$1" >"$CONFIG/Quillonbarrow"
+}
+
+log_file() { ls "$LOGS"/*.log 2>/dev/null | head -n 1; }
+ended_runs() {
+    local log
+    log=$(log_file)
+    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c '^Synchronnisation completed : ' || true
+}
+runs_ended() { [ "$(ended_runs)" -ge "$1" ]; }
+
+# Presses and releases the launch button, at the bottom right of the window.
+click_launch() {
+    local window=$1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH - 20)) $((HEIGHT - 20)) click 1
+}
+
+run_once() {
+    local runs_before=$1
+    start_program
+    wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+    local window
+    window=$(window_named Quillonbarrow)
+    # The window opens with the start-up favourite loaded: one press starts the run.
+    click_launch "$window"
+    wait_until 120 runs_ended $((runs_before + 1)) || { cat "$SANDBOX/program.log"; fail "no run ended"; }
+    close_window "$window"
+    wait_until 30 program_ended || fail "the program did not end"
+    exit_status >/dev/null
+}
+
+write_settings 1
+run_once 0
+diff -r "$SOURCE" "$TARGET" >/dev/null || fail "the target does not match the source"
+log=$(tr '\r' '\n' <"$(log_file)")
+grep -q '^Synchronisation started : ' <<<"$log" || fail "no start line"
+grep -q 'sending incremental file list' <<<"$log" || fail "no rsync output in the log"
+grep -q 'big.bin' <<<"$log" || fail "the log does not name the copied file"
+grep -q '^Synchronnisation completed : ' <<<"$log" || fail "no end line"
+
+printf 'made in the target' >"$TARGET/from-target.txt"
+write_settings 0
+run_once 1
+[ "$(cat "$SOURCE/from-target.txt" 2>/dev/null)" = "made in the target" ] ||
+    fail "the two-way run did not bring the target's file back"
+echo "sync: ok"

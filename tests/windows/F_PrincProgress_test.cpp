@@ -1,0 +1,236 @@
+#include "tests/windows/SyncRunFixture.h"
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// What the run page shows.
+struct Shown {
+    std::string percent;
+    int bar;
+    std::optional<std::string> copying; // unchecked where the label's shortening would decide it
+    std::string file;
+};
+
+// A piece of output as the terminal delivers it, and what the page shows once it has arrived.
+struct Step {
+    std::string output;
+    std::optional<Shown> shown;
+};
+
+std::string Fixture(const std::string& name) {
+    return testing_support::Sandbox().Read(std::string(QB_TEST_DATA_DIR) + "/windows/fixtures/" +
+                                           name);
+}
+
+// One step per field: each ends with its carriage return and the line feed that may follow it,
+// so that each step completes exactly one field, as a slow rsync delivers them.
+std::vector<Step> FieldSteps(const std::string& output, const std::map<int, Shown>& shown) {
+    std::vector<Step> steps;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\r', start);
+        end = end == std::string::npos ? output.size() : end + 1;
+        if (end < output.size() && output[end] == '\n')
+            ++end;
+        steps.push_back({output.substr(start, end - start), std::nullopt});
+        start = end;
+    }
+    for (const auto& [field, state] : shown)
+        steps.at(field - 1).shown = state;
+    return steps;
+}
+
+class ProgressTest : public SyncRunFixture {
+protected:
+    void SetUp() override {
+        SyncRunFixture::SetUp();
+        StandartMethods::TypeSync = 0;
+        StandartMethods::File1 = Folder("source");
+        StandartMethods::File2 = Folder("target");
+        // Stands in for rsync: writes the pieces of its pass one by one, each once the test has
+        // looked at the one before.
+        UseRsyncScript("case \"$3\" in */source/) pass=forward ;; *) pass=reverse ;; esac\n"
+                       "for chunk in " +
+                       PathOf("replay") +
+                       "/$pass/*.chunk; do\n"
+                       "  [ -e \"$chunk\" ] || continue\n"
+                       "  cat \"$chunk\"\n"
+                       "  while [ ! -e \"$chunk.go\" ]; do sleep 0.01; done\n"
+                       "done\n");
+    }
+
+    // The terminal turns each line feed into CR LF: the pieces are written with line feeds only.
+    void WriteReplay(const std::string& pass, const std::vector<Step>& steps) const {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            std::string text = steps[i].output;
+            for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+                text.erase(at, 1);
+            char name[32];
+            std::snprintf(name, sizeof name, "/%04zu.chunk", i);
+            sandbox.Write("replay/" + pass + name, text);
+        }
+    }
+
+    void Follow(const fw::Shell& shell, const std::string& pass, const std::vector<Step>& steps) {
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(pass + " step " + std::to_string(i + 1));
+            length += steps[i].output.size();
+            // The handler runs as soon as the shell has taken the output in.
+            ASSERT_TRUE(WaitFor([&] { return shell.ResultLength() == length; }))
+                << shell.ResultLength() << " of " << length;
+            if (const auto& shown = steps[i].shown) {
+                EXPECT_EQ(window->PercentText.Text(), shown->percent);
+                EXPECT_EQ(window->ProgressBar1.Value(), shown->bar);
+                if (shown->copying) {
+                    EXPECT_EQ(window->CopyingText.Text(), *shown->copying);
+                }
+                EXPECT_EQ(window->CopyingFile, shown->file);
+            }
+            char name[32];
+            std::snprintf(name, sizeof name, "/%04zu.chunk.go", i);
+            sandbox.Write("replay/" + pass + name, "");
+        }
+    }
+
+    void RunReplay(const std::vector<Step>& forward, const std::vector<Step>& reverse) {
+        WriteReplay("forward", forward);
+        WriteReplay("reverse", reverse);
+        window->SyncIt();
+        ASSERT_TRUE(window->Running());
+        Follow(window->Shell1, "forward", forward);
+        Follow(window->Shell2, "reverse", reverse);
+        ASSERT_TRUE(WaitIdle());
+    }
+};
+
+TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
+    const std::string sent = "sent 60,030,207 bytes  received 160 bytes  17,151,533.43 bytes/sec";
+    // Of the two newest fields the older is examined last, so its effect is what stays.
+    const std::vector<Step> forward =
+        FieldSteps(Fixture("rsync-oneway.out"),
+                   {
+                       {4, {"0 %", 0, "big.bin", "big.bin"}}, // a bare line feed names nothing
+                       {7, {"0 %", 0, "big.bin - 36%", "big.bin"}},
+                       {8, {"11 %", 11, "big.bin - 73%", "big.bin"}}, // to-chk=7/9
+                       {9, {"11 %", 11, "file1.txt - 100%", "file1.txt"}},
+                       {12, {"16.5 %", 16, "file1.txt - 100%", "file1.txt"}},
+                       {20, {"27.5 %", 27, "file3.txt - 100%", "file3.txt"}},
+                       {31, {"38.5 %", 38, "sub/é x.txt", "sub/é x.txt"}},
+                       {33, {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"}},
+                       {36, {"50 %", 50, std::nullopt, sent}},
+                   });
+    ASSERT_EQ(forward.size(), 36u);
+    const std::vector<Step> reverse = FieldSteps(
+        Fixture("rsync-reverse.out"),
+        {
+            {1, {"50 %", 50, "sending incremental file list", "sending incremental file list"}},
+            {4, {"50 %", 50, "newer_in_target.txt", "newer_in_target.txt"}},
+            {5, {"90 %", 90, "newer_in_target.txt - 100%", "newer_in_target.txt"}},
+            {8, {"90 %", 90, std::nullopt, "sent 341 bytes  received 43 bytes  768.00 bytes/sec"}},
+        });
+    ASSERT_EQ(reverse.size(), 8u);
+
+    RunReplay(forward, reverse);
+
+    EXPECT_EQ(window->ProgressBar1.Value(), 90) << "the bar keeps its value after the end";
+    EXPECT_EQ(window->PercentText.Text(), "");
+    EXPECT_EQ(window->CopyingText.Text(), "");
+    EXPECT_EQ(window->CopyingFile, "");
+}
+
+TEST_F(ProgressTest, OverallFieldsOfOlderRsyncAndHalfPercents) {
+    const std::vector<Step> forward = {
+        {"   45% of 1234 files\r", Shown{"22.5 %", 22, "", ""}},
+        {"dir/a.txt\r", Shown{"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
+        {"\r", std::nullopt},
+        {"   1234567 100%   1.23MB/s\r", Shown{"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"  100% of 99 files\r", Shown{"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"\r", std::nullopt},
+        {"   x% of 3\r", Shown{"0 %", 0, "dir/a.txt - 100%", "dir/a.txt"}},
+        // A name and the progress after it in one piece: the name is what stays.
+        {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", Shown{"0 %", 0, "file1", "file1"}},
+        {"  32768  4", std::nullopt}, // an unfinished field is not read
+        {"6% of 9\r", Shown{"23 %", 23, "file1 - 45%", "file1"}},
+    };
+    // The labels carry over from the forward pass.
+    const std::vector<Step> reverse = {
+        {"   46% of 1234 files\r", Shown{"73 %", 73, "file1 - 45%", "file1"}},
+        {"\r", std::nullopt},
+        {"   x% of 3\r", Shown{"50 %", 50, "file1 - 45%", "file1"}},
+        {"sent 1234 bytes  received 56 bytes\r",
+         Shown{"50 %", 50, "sent 1234 bytes  received 56 bytes",
+               "sent 1234 bytes  received 56 bytes"}},
+    };
+    RunReplay(forward, reverse);
+}
+
+TEST_F(ProgressTest, TheArrowsTurnByStepsAndStartAgainFromNothingAtTheThirtyFifthTick) {
+    ASSERT_TRUE(window->FlecheRot) << "made when the canvas opens";
+    window->FlecheRot->Rotation = 0;
+    for (int tick = 1; tick <= 34; ++tick) {
+        window->Timer1_Action();
+        ASSERT_NEAR(window->FlecheRot->Rotation, 0.18 * tick, 1e-9) << tick;
+    }
+    window->Timer1_Action();
+    EXPECT_EQ(window->FlecheRot->Rotation, 0.0) << "not the angle less a turn";
+}
+
+TEST_F(ProgressTest, ARunTurnsTheArrowsOnFromWhereTheLastOneLeftThem) {
+    WriteReplay("forward", {{"sending incremental file list\r\n", std::nullopt}});
+    window->FlecheRot->Rotation = 3.0;
+    EXPECT_EQ(window->Timer1.Mode(), fw::Timer::ModeOff);
+    window->SyncIt();
+    EXPECT_EQ(window->Timer1.Mode(), fw::Timer::ModeMultiple);
+    EXPECT_EQ(window->Timer1.Period(), 100);
+    ASSERT_TRUE(WaitFor([&] { return window->FlecheRot->Rotation != 3.0; }));
+    EXPECT_NEAR(window->FlecheRot->Rotation, 3.18, 1e-9);
+
+    window->FinSync();
+    EXPECT_EQ(window->Timer1.Mode(), fw::Timer::ModeOff);
+    const double stoppedAt = window->FlecheRot->Rotation;
+    fw::ProcessEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(window->FlecheRot->Rotation, stoppedAt) << "the arrows stop where they are";
+}
+
+TEST_F(ProgressTest, TheIconDrawsTheBackgroundUnderTheTurnedArrows) {
+    const fw::Color red(200, 0, 0);
+    const fw::Color blue(0, 0, 200);
+    window->Fond = fw::NewPicture(128, 128);
+    window->Fond->Graphics().ForeColor = red;
+    window->Fond->Graphics().FillRect(0, 0, 128, 128);
+    // Arrows: a bar right of the centre, transparent elsewhere.
+    fw::PicturePtr arrows = fw::NewPicture(128, 128);
+    arrows->Graphics().ForeColor = blue;
+    arrows->Graphics().FillRect(0, 0, 128, 128);
+    fw::PicturePtr mask = arrows->Mask(true);
+    mask->Graphics().ForeColor = fw::Color(255, 255, 255);
+    mask->Graphics().FillRect(0, 0, 128, 128);
+    mask->Graphics().ForeColor = fw::Color(0, 0, 0);
+    mask->Graphics().FillRect(100, 56, 20, 16);
+    window->FlecheRot->Image = arrows;
+
+    struct Case {
+        double angle;
+        int barX;   // where the bar lies
+        int emptyX; // where only the background shows
+    };
+    for (const Case& c : {Case{0, 110, 18}, Case{M_PI, 18, 110}}) {
+        SCOPED_TRACE(c.angle);
+        window->FlecheRot->Rotation = c.angle;
+        window->SyncIcon.Refresh(true);
+        fw::PicturePtr painted = window->SyncIcon.LastPaint();
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(painted->Pixel(c.barX, 64), blue);
+        EXPECT_EQ(painted->Pixel(c.emptyX, 64), red);
+        EXPECT_EQ(painted->Pixel(64, 10), red);
+    }
+}
+
+} // namespace

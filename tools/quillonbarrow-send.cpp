@@ -1,0 +1,67 @@
+// Sends an event to the running Quillonbarrow and prints its reply.
+
+#include "framework/AppleEventClient.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Exit statuses: 0 a reply, 1 the program cannot be reached, 2 a bad command line, 3 an event the
+// program does not handle.
+constexpr int kUnreachable = 1;
+constexpr int kUsage = 2;
+constexpr int kNotHandled = 3;
+
+int Usage(std::ostream& out, int status) {
+    out << "Usage: quillonbarrow-send [--class CLASS] [--] EVENT-ID [PARAMETER]\n"
+           "Sends an event to the running Quillonbarrow and prints its reply.\n"
+           "The class is \"misc\" unless given. Events: sync NAME (synchronise the favourite\n"
+           "NAME), sitd (synchronise the start-up favourite), save (list the program's folder).\n";
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string eventClass = "misc";
+    std::vector<std::string> words;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (!options || word.empty() || word[0] != '-') {
+            words.push_back(word);
+        } else if (word == "--") {
+            options = false;
+        } else if (word == "--help" || word == "-h") {
+            return Usage(std::cout, 0);
+        } else if (word == "--class" && i + 1 < argc) {
+            eventClass = argv[++i];
+        } else if (word.rfind("--class=", 0) == 0) {
+            eventClass = word.substr(8);
+        } else {
+            return Usage(std::cerr, kUsage);
+        }
+    }
+    if (words.empty() || words.size() > 2)
+        return Usage(std::cerr, kUsage);
+
+    std::string reply;
+    std::string error;
+    const fw::AppleEventOutcome outcome =
+        fw::SendAppleEvent(eventClass, words[0], words.size() > 1 ? words[1] : "", reply, error);
+    switch (outcome) {
+    case fw::AppleEventOutcome::Replied:
+        std::cout << reply << '\n';
+        return 0;
+    case fw::AppleEventOutcome::NotHandled:
+        std::cerr << "quillonbarrow-send: " << eventClass << " " << words[0] << ": " << error
+                  << '\n';
+        return kNotHandled;
+    case fw::AppleEventOutcome::Failed:
+        break;
+    }
+    std::cerr << "quillonbarrow-send: " << error << '\n';
+    return kUnreachable;
+}

@@ -1,0 +1,158 @@
+#include "windows/main/F_Princ.h"
+
+#include "core/StandartMethods.h"
+#include "core/Strings.h"
+#include "framework/Application.h"
+#include "framework/Date.h"
+#include "framework/Notification.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const std::string kCR = "\r";
+
+// Whether one folder is the other or lies inside it once links are resolved: rsync would then
+// copy a folder into itself, or delete what it copies.
+bool Nested(const fw::FolderItem& first, const fw::FolderItem& second) {
+    std::error_code error;
+    const std::filesystem::path a = std::filesystem::canonical(first.Path(), error);
+    if (error)
+        return false;
+    const std::filesystem::path b = std::filesystem::canonical(second.Path(), error);
+    if (error)
+        return false;
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return inA == a.end() || inB == b.end();
+}
+
+// The check's lines put the date first; the run's lines the time.
+std::string FailureLine(const fw::Date& when, const std::string& reason) {
+    return when.LongDate() + "@" + when.LongTime() + ": " + reason + ": Synchronisation annulée." +
+           kCR;
+}
+
+std::string StampLine(const std::string& text, const fw::Date& when) {
+    return text + " : " + when.LongTime() + ", " + when.LongDate() + kCR;
+}
+
+std::string ErrorCodeText(int code) {
+    return Strings::ErrorCodeStr() + " : " + std::to_string(code);
+}
+
+// Read before the shells are closed. A pass still running is being stopped; a pass that did not
+// run in this run has nothing to say about it.
+std::string RunStatus(const fw::Shell& forward, const fw::Shell& reverse, const SyncRunState& run) {
+    if (forward.IsRunning() || reverse.IsRunning())
+        return Strings::SynchronisationStoppedStr();
+    if (run.ForwardRan && forward.ErrorCode() != 0)
+        return ErrorCodeText(forward.ErrorCode());
+    if (run.ReverseRan && reverse.ErrorCode() != 0)
+        return ErrorCodeText(reverse.ErrorCode());
+    return Strings::SynchronisationCompletedSuccessfullyStr();
+}
+
+void StartPass(fw::Shell& shell, SyncRunState& run, const fw::FolderItemPtr& source,
+               const fw::FolderItemPtr& target) {
+    run.Progress.Reset();
+    run.ReadOffset = 0;
+    shell.Execute(StandartMethods::genCommand(source, target));
+}
+
+} // namespace
+
+void F_Princ::Thread1_Run() {
+    SyncIt();
+}
+
+void F_Princ::SyncIt() {
+    // One run at a time, whoever asks for another.
+    if (Running())
+        return;
+    if (!VerifPossible(1))
+        return;
+    run_.Source = StandartMethods::File1;
+    run_.Target = StandartMethods::File2;
+    run_.ForwardRan = false;
+    run_.ReverseRan = false;
+    PagePanel1.SetValue(1);
+    Refresh(true);
+    StandartMethods::DayLog += StampLine(Strings::SynchronisationStartedStr(), fw::Date());
+    ProgressBar1.SetMaximum(100);
+    ProgressBar1.SetValue(0);
+    PercentText.SetText("0 %");
+    Timer1.SetMode(fw::Timer::ModeMultiple);
+    Sync(run_.Source, run_.Target);
+}
+
+// Its one caller asks for the whole check.
+bool F_Princ::VerifPossible(int) {
+    StandartMethods::DayLog += kCR + kCR;
+    const fw::Date now;
+    const fw::FolderItemPtr& source = StandartMethods::File1;
+    const fw::FolderItemPtr& target = StandartMethods::File2;
+    std::string reason;
+    if (!source || !source->Exists())
+        reason = "source introuvable";
+    else if (!target || !target->Exists())
+        reason = "cible introuvable";
+    else if (Nested(*source, *target))
+        reason = "source et cible imbriquées";
+    if (reason.empty())
+        return true;
+    fw::MsgBox(Strings::ErreurStr() + ".");
+    StandartMethods::DayLog += FailureLine(now, reason);
+    return false;
+}
+
+void F_Princ::Sync(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+    run_.ForwardRan = true;
+    StartPass(Shell1, run_, source, target);
+}
+
+void F_Princ::Sync2(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+    run_.ReverseRan = true;
+    StartPass(Shell2, run_, source, target);
+}
+
+void F_Princ::Shell1_Completed() {
+    TotalShellResult = Shell1.ReadAll();
+    PercentText.SetText("50 %");
+    ProgressBar1.SetValue(50);
+    if (StandartMethods::TypeSync == 0)
+        Sync2(run_.Target, run_.Source);
+    else
+        FinSync();
+}
+
+void F_Princ::Shell2_Completed() {
+    TotalShellResult = Shell2.ReadAll();
+    FinSync();
+}
+
+void F_Princ::FinSync() {
+    Timer1.SetMode(fw::Timer::ModeOff);
+    CopyingFile.clear();
+    PercentText.SetText("");
+    const fw::Date now;
+    StandartMethods::DayLog += TotalShellResult;
+    StandartMethods::DayLog += StampLine(Strings::SynchronisationCompletedStr(), now);
+    CopyingText.SetText("");
+    const std::string status = RunStatus(Shell1, Shell2, run_);
+    Shell1.Close();
+    Shell2.Close();
+    if (StandartMethods::PreSync) {
+        fw::Notification notice;
+        notice.AppName = "Quillonbarrow";
+        notice.Name = "FinSynchro";
+        notice.Summary = Strings::SynchronisationCompletedStr();
+        notice.Body = status;
+        notice.Post();
+    }
+    StandartMethods::SauvLog();
+    PagePanel1.SetValue(0);
+    SyncButtonEnabled = true;
+    Refresh(true);
+}
