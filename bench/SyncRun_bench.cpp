@@ -151,6 +151,8 @@ void WholeRun(benchmark::State& state, const std::string& name) {
         const Usage plain = Now() - before;
 
         EmptyTarget(target);
+        // The day log as at the first run of a day: it is rewritten (and synced) at each end.
+        StandartMethods::DayLog.clear();
         const Usage window = WindowRun();
         state.SetIterationTime(window.wall);
         sum.plain += plain;

@@ -35,10 +35,6 @@ void App::Event_Open() {
     F_Princ::Instance().Show();
 }
 
-void App::TranslateMenus() {
-    // The menu bar is not installed yet; its texts are set here once it is.
-}
-
 void App::CheckUpdates() {
     F_NewVersion::Instance().CheckForUpdatesNow(false);
 }

@@ -1,6 +1,8 @@
 #include "core/Startup.h"
 
 #include "core/App.h"
+#include "core/AppMenuCommands.h"
+#include "core/MenuBar1.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/FileType.h"
@@ -45,6 +47,8 @@ int Main(int argc, char** argv) {
 
     InitFileTypes();
     App app;
+    app.SetMenuBar(&MenuBar1::Instance());
+    AppMenuCommands::AddMenuHandlers(app);
     F_Princ::Instance();
     return runtime.Run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "framework/FolderItem.h"
 
 namespace fw {
+
+class MenuBar;
 
 // The framework's runtime: the GUI toolkit and its event loop. Created first in main.
 class Runtime {
@@ -45,6 +48,17 @@ public:
         return false;
     }
 
+    // The application's menu bar, where any code finds the items by name; nullptr for none. The
+    // application does not own it.
+    void SetMenuBar(fw::MenuBar* bar) { menuBar_ = bar; }
+    fw::MenuBar* MenuBar() const { return menuBar_; }
+    // Binds a handler to the menu item of that name, whatever window is in front; it runs after
+    // the front window's, and answers true when it handled the choice.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    // Enables the application's menu items: raised at each menu update, before the front
+    // window's.
+    virtual void Event_EnableMenuItems() {}
+
     // Raises Open and records that it has finished. The runtime calls it once its loop runs;
     // tests call it to start up without a loop.
     void RaiseOpen();
@@ -53,7 +67,13 @@ public:
     bool OpenFinished() const { return openFinished_; }
 
 private:
+    friend class fw::MenuBar;
+    // Runs the handler bound to the item name; true when it handled the choice.
+    bool HandleMenuItem(const std::string& itemName);
+
     bool openFinished_ = false;
+    fw::MenuBar* menuBar_ = nullptr;
+    std::map<std::string, std::function<bool()>> menuHandlers_;
 };
 
 // Handles events until done() holds or the time is up; returns done().

@@ -71,7 +71,8 @@ void ContextualMenu::Show(bool atPointer, int x, int y) {
     Build(menu, items_, chosen);
     // The menu takes the mouse: a press under way in the window ends now.
     internal::PressTracker::InterruptAll();
-    QAction* action = menu.exec(atPointer ? QCursor::pos() : window->mapToGlobal(QPoint(x, y)));
+    const QPoint at(x, y + ParentWindow().ContentTop());
+    QAction* action = menu.exec(atPointer ? QCursor::pos() : window->mapToGlobal(at));
     const auto found = chosen.find(action);
     if (found == chosen.end())
         return;

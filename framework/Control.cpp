@@ -20,9 +20,11 @@ struct Control::Impl {
     bool shownByContainer = true;
     bool opened = false;
 
-    void Place() {
+    // Control coordinates are the content's, below the window's menu bar.
+    void Place(const Window& window) {
         if (widget)
-            widget->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+            widget->setGeometry(left, top + window.ContentTop(), std::max(width, 0),
+                                std::max(height, 0));
     }
     void Show() {
         if (widget)
@@ -74,7 +76,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     impl_->top = top;
     impl_->width = width;
     impl_->height = height;
-    impl_->Place();
+    impl_->Place(window_);
 }
 
 bool Control::Enabled() const {
@@ -134,7 +136,7 @@ void Control::Event_Open() {
 void Control::SetNativeWidget(QWidget* widget) {
     impl_->widget = widget;
     widget->setEnabled(impl_->enabled);
-    impl_->Place();
+    impl_->Place(window_);
     impl_->Show();
 }
 

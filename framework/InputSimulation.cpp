@@ -39,7 +39,7 @@ QWindow* HandleOf(QWidget* top) {
 QPoint InWindow(Control& control, int x, int y) {
     if (QWidget* widget = control.NativeWidget())
         return widget->mapTo(TopOf(control), QPoint(x, y));
-    return QPoint(control.Left() + x, control.Top() + y);
+    return QPoint(control.Left() + x, control.Top() + y + control.ParentWindow().ContentTop());
 }
 
 // The window the simulated pointer is in: the window system says when it comes in and leaves.
@@ -81,7 +81,7 @@ void SendMouse(Control& control, int x, int y, QEvent::Type type, Qt::MouseButto
 void SendMouse(Window& window, int x, int y, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
     QWidget* top = window.NativeWidget();
-    SendMouse(top, top, QPoint(x, y), type, button, buttons);
+    SendMouse(top, top, QPoint(x, y + window.ContentTop()), type, button, buttons);
 }
 
 // Keys go where the window's keyboard focus is; to the control when nothing in it has the focus.

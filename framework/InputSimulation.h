@@ -37,6 +37,29 @@ void DropFiles(Control& control, const std::vector<std::string>& paths);
 // would; an empty text dismisses it without a choice.
 void ChooseInNextMenu(const std::string& text);
 
+// A row of a menu as the window shows it.
+struct MenuRow {
+    std::string Text;     // with "&" before the access letter, as the toolkit takes it
+    std::string Shortcut; // as the menu shows it, "Ctrl+S"; empty for none
+    bool Separator = false;
+    bool Enabled = true;
+    bool Checked = false;
+    bool Diamond = false;
+};
+// The titles of the window's menu bar, as shown.
+std::vector<std::string> MenuTitles(Window& window);
+// Opens the window's menu of that item name as a click on its title would (the menus are
+// updated first), reads its rows and closes it; empty when the window shows no such menu.
+std::vector<MenuRow> OpenMenu(Window& window, const std::string& menuName);
+// Chooses the item of that name in the menus of the window's bar, as a user opening its menu
+// and clicking it would; false when it does not show there or is disabled.
+bool ChooseMenuItem(Window& window, const std::string& itemName);
+// The same with the front window: through its bar when it shows one, else through the
+// application's menu bar.
+bool ChooseMenuItem(const std::string& itemName);
+// Presses a shortcut in the framework's notation ("Cmd+W") in the window.
+void PressShortcut(Window& window, const std::string& shortcut);
+
 // The application becomes active or inactive (another program comes to the front). From the
 // first call on, only these calls change the application's activation: the test drives it.
 void ApplicationActive(bool active);

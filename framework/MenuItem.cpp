@@ -22,7 +22,9 @@ MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> child) {
 MenuItem& MenuItem::Insert(int index, std::unique_ptr<MenuItem> child) {
     child->parent_ = this;
     const auto at = children_.begin() + std::clamp(index, 0, Count());
-    return **children_.insert(at, std::move(child));
+    MenuItem& inserted = **children_.insert(at, std::move(child));
+    ItemsChanged();
+    return inserted;
 }
 
 std::unique_ptr<MenuItem> MenuItem::Remove(int index) {
@@ -31,6 +33,7 @@ std::unique_ptr<MenuItem> MenuItem::Remove(int index) {
     std::unique_ptr<MenuItem> child = std::move(children_[static_cast<std::size_t>(index)]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    ItemsChanged();
     return child;
 }
 
@@ -44,6 +47,7 @@ std::unique_ptr<MenuItem> MenuItem::Remove(MenuItem* child) {
 
 void MenuItem::RemoveAll() {
     children_.clear();
+    ItemsChanged();
 }
 
 MenuItem* MenuItem::Find(const std::string& name) {
@@ -53,6 +57,29 @@ MenuItem* MenuItem::Find(const std::string& name) {
         if (MenuItem* found = child->Find(name))
             return found;
     return nullptr;
+}
+
+bool MenuItem::Contains(const MenuItem* item) const {
+    if (item == this)
+        return true;
+    for (const auto& child : children_)
+        if (child->Contains(item))
+            return true;
+    return false;
+}
+
+bool MenuItem::Event_Action() {
+    if (!Action)
+        return false;
+    Action();
+    return true;
+}
+
+void MenuItem::ItemsChanged() {
+    MenuItem* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    top->Event_ItemsChanged();
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,9 +17,19 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     std::string Name;
+    // An "&" stands before the access letter; "&&" is a plain "&".
     std::string Text;
+    // Modifier names and the key joined by "+": "Cmd+S", "Cmd+Shift+?"; empty for none.
+    std::string KeyboardShortcut;
     bool Enabled = true;
+    // True: each menu update enables the item; false: it stays disabled unless an
+    // EnableMenuItems handler enables it.
+    bool AutoEnable = true;
     bool Checked = false;
+    // A diamond in place of the check mark.
+    bool Diamond = false;
+    // Any value the program keeps with the item.
+    std::any Tag;
     // Raised when the user chooses the item.
     std::function<void()> Action;
 
@@ -36,8 +47,23 @@ public:
     void RemoveAll();
     // This item or the first item below it with the name, depth first; nullptr when none.
     MenuItem* Find(const std::string& name);
+    // Whether the item is this one or lies below it.
+    bool Contains(const MenuItem* item) const;
+
+    // The user chose the item: true when it handled the choice, so that no menu handler runs.
+    // By default the item's Action runs and handles it, when it is set.
+    virtual bool Event_Action();
+    // Each menu update raises it, after the item's AutoEnable has set its Enabled and before
+    // its children's.
+    virtual void Event_EnableMenu() {}
+
+protected:
+    // The tree this item belongs to gained or lost items; raised on its top item.
+    virtual void Event_ItemsChanged() {}
 
 private:
+    void ItemsChanged();
+
     std::vector<std::unique_ptr<MenuItem>> children_;
     MenuItem* parent_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "framework/Window.h"
 
 #include "framework/Control.h"
+#include "framework/MenuBarView.h"
 #include "framework/WindowList.h"
 #include "framework/WindowWidget.h"
 #include "framework/WindowWidgetAccess.h"
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace fw {
 namespace {
@@ -25,15 +27,21 @@ Qt::WindowFlags FlagsFor(Window::Frame frame) {
 struct Window::Impl {
     std::unique_ptr<internal::WindowWidget> widget;
     std::vector<Control*> controls; // in creation order
-    QRect bounds;
+    QRect bounds;                   // of the content, below the menu bar
+    int contentTop = 0;
     bool closing = false;
     bool translucent = false;
+    std::unique_ptr<internal::MenuBarView> menuBarView;
+    std::map<std::string, std::function<bool()>> menuHandlers;
+
+    // The toolkit window's rectangle: the content with the menu bar above it.
+    QRect WidgetRect(const QRect& content) const { return content.adjusted(0, -contentTop, 0, 0); }
 
     // Changing a window flag makes the toolkit window anew, hidden.
     void SetFlag(Qt::WindowType flag, bool on) {
         const bool visible = widget->isVisible();
         widget->setWindowFlag(flag, on);
-        widget->setGeometry(bounds);
+        widget->setGeometry(WidgetRect(bounds));
         if (visible)
             widget->show();
     }
@@ -49,6 +57,7 @@ Window::Window(Frame frame)
 }
 
 Window::~Window() {
+    impl_->menuBarView.reset();
     // Controls that the subclass holds are gone by now; those left were made for the window to own.
     while (!impl_->controls.empty())
         delete impl_->controls.back();
@@ -103,10 +112,11 @@ void Window::SetBounds(int left, int top, int width, int height) {
     if (bounds == impl_->bounds)
         return;
     // Only a change of position fixes it: an untouched window keeps the default placement.
+    const QRect widgetRect = impl_->WidgetRect(bounds);
     if (bounds.topLeft() == impl_->bounds.topLeft())
-        impl_->widget->resize(bounds.size());
+        impl_->widget->resize(widgetRect.size());
     else
-        impl_->widget->setGeometry(bounds);
+        impl_->widget->setGeometry(widgetRect);
     WindowWidgetAccess::BoundsBecame(*this, bounds);
 }
 
@@ -249,6 +259,53 @@ void Window::RaiseOpen() {
     WindowWidgetAccess::OpenNow(*this);
 }
 
+void Window::SetMenuBar(fw::MenuBar* bar) {
+    if (MenuBar() == bar)
+        return;
+    impl_->menuBarView.reset();
+    if (bar)
+        impl_->menuBarView = std::make_unique<internal::MenuBarView>(*this, *bar);
+    SetContentTop(impl_->menuBarView ? impl_->menuBarView->Height() : 0);
+}
+
+fw::MenuBar* Window::MenuBar() const {
+    return impl_->menuBarView ? impl_->menuBarView->Bar() : nullptr;
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    impl_->menuHandlers[itemName] = std::move(handler);
+}
+
+bool Window::HandleMenuItem(const std::string& itemName) {
+    const auto found = impl_->menuHandlers.find(itemName);
+    if (found == impl_->menuHandlers.end() || !found->second)
+        return false;
+    // The handler may bind others meanwhile: it runs from a copy.
+    const std::function<bool()> handler = found->second;
+    return handler();
+}
+
+int Window::ContentTop() const {
+    return impl_->contentTop;
+}
+
+// The content keeps its place and size; the toolkit window grows or shrinks above it.
+void Window::SetContentTop(int top) {
+    Impl& impl = *impl_;
+    if (impl.contentTop == top)
+        return;
+    impl.contentTop = top;
+    const QRect widgetRect = impl.WidgetRect(impl.bounds);
+    // A window that was never placed keeps the window system's placement.
+    if (impl.widget->testAttribute(Qt::WA_Moved))
+        impl.widget->setGeometry(widgetRect);
+    else
+        impl.widget->resize(widgetRect.size());
+    for (Control* control : std::vector<Control*>(impl.controls))
+        control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
+    WindowWidgetAccess::GeometryChanged(*this);
+}
+
 void Window::AddControl(Control* control) {
     impl_->controls.push_back(control);
 }
@@ -275,7 +332,8 @@ void WindowWidgetAccess::MouseUp(Window& window, int x, int y) {
 }
 
 void WindowWidgetAccess::GeometryChanged(Window& window) {
-    BoundsBecame(window, window.impl_->widget->geometry());
+    BoundsBecame(window,
+                 window.impl_->widget->geometry().adjusted(0, window.impl_->contentTop, 0, 0));
 }
 
 void WindowWidgetAccess::BoundsBecame(Window& window, const QRect& bounds) {

@@ -13,6 +13,7 @@ class QWidget;
 namespace fw {
 
 class Control;
+class MenuBar;
 
 // A top-level window. The program builds it in two phases: the constructor lays out the
 // controls; then each control's Open, then the window's Open. Open is raised once: at once when
@@ -67,6 +68,14 @@ public:
     // Takes the keyboard focus away from the window's controls.
     void SetFocus();
 
+    // The menu bar shown at the top of the window, above its content; nullptr for none. A
+    // floating window shows none but takes the bar's shortcuts. The window does not own the bar.
+    void SetMenuBar(fw::MenuBar* bar);
+    fw::MenuBar* MenuBar() const;
+    // Binds a handler to the menu item of that name while this window is in front; it runs
+    // before the application's, and answers true when it handled the choice.
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+
     int ControlCount() const;
     Control* ControlAt(int index) const; // in the order the controls were made
     Control* FindControl(const std::string& name) const;
@@ -80,7 +89,9 @@ public:
     void SetShadow(bool shadow);
 
     QWidget* NativeWidget() const; // the framework's own
-    void RaiseOpen();              // the framework's own
+    // The room above the content that the menu bar takes; the framework's own.
+    int ContentTop() const;
+    void RaiseOpen(); // the framework's own
     void AddControl(Control* control);
     void RemoveControl(Control* control);
 
@@ -95,6 +106,9 @@ protected:
     virtual void Event_Moved() {}
     virtual void Event_Resized() {}
     virtual void Event_Activate() {}
+    // Enables the menu items that this window handles: raised at each menu update while the
+    // window is in front, after the application's.
+    virtual void Event_EnableMenuItems() {}
     virtual void Event_Deactivate() {}
     // The window's own surface, below its controls.
     virtual void Event_Paint(Graphics& g) { (void)g; }
@@ -114,6 +128,11 @@ protected:
     }
 
 private:
+    friend class fw::MenuBar;
+    // Runs the handler bound to the item name; true when it handled the choice.
+    bool HandleMenuItem(const std::string& itemName);
+    void SetContentTop(int top);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Frame frame_;

@@ -51,7 +51,9 @@ void WindowEffects::AnimateBounds(Window& window, int left, int top, int width, 
                                   double seconds) {
     QPointer<QWidget> widget = window.NativeWidget();
     if (widget->isVisible() && seconds > 0) {
-        RunToEnd(widget, "geometry", QRect(left, top, width, height), seconds);
+        // The toolkit window holds the menu bar above the content.
+        const int bar = window.ContentTop();
+        RunToEnd(widget, "geometry", QRect(left, top - bar, width, height + bar), seconds);
         if (!widget)
             return;
     }

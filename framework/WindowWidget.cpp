@@ -30,12 +30,14 @@ WindowWidget::~WindowWidget() = default;
 void WindowWidget::RenderSurface() {
     if (!owner_)
         return;
-    if (width() <= 0 || height() <= 0) {
+    // The surface is the content's, below the menu bar.
+    const QSize content(width(), height() - owner_->ContentTop());
+    if (content.width() <= 0 || content.height() <= 0) {
         surface_ = QImage();
         return;
     }
-    if (surface_.size() != size())
-        surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    if (surface_.size() != content)
+        surface_ = QImage(content, QImage::Format_ARGB32_Premultiplied);
     const bool translucent = WindowWidgetAccess::Translucent(*owner_);
     if (translucent)
         surface_.fill(Qt::transparent);
@@ -66,7 +68,7 @@ void WindowWidget::paintEvent(QPaintEvent*) {
     fresh_ = false;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(0, owner_ ? owner_->ContentTop() : 0, surface_);
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
@@ -89,15 +91,28 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
-    press_.Feed(*event);
+    FeedInContent(*event);
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    press_.Feed(*event);
+    FeedInContent(*event);
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    press_.Feed(*event);
+    FeedInContent(*event);
+}
+
+// The body's presses are in content coordinates, below the menu bar.
+void WindowWidget::FeedInContent(const QMouseEvent& event) {
+    const int top = owner_ ? owner_->ContentTop() : 0;
+    if (top == 0) {
+        press_.Feed(event);
+        return;
+    }
+    const QMouseEvent moved(event.type(), event.position() - QPointF(0, top), event.scenePosition(),
+                            event.globalPosition(), event.button(), event.buttons(),
+                            event.modifiers());
+    press_.Feed(moved);
 }
 
 } // namespace fw::internal

@@ -36,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void FeedInContent(const QMouseEvent& event);
+
     Window* owner_;
     QImage surface_;
     bool fresh_ = false;

@@ -20,7 +20,7 @@ struct Shown {
 // A piece of output as the terminal delivers it, and what the page shows once it has arrived.
 struct Step {
     std::string output;
-    std::optional<Shown> shown;
+    Shown shown;
 };
 
 std::string Fixture(const std::string& name) {
@@ -30,7 +30,7 @@ std::string Fixture(const std::string& name) {
 
 // One step per field: each ends with its carriage return and the line feed that may follow it,
 // so that each step completes exactly one field, as a slow rsync delivers them.
-std::vector<Step> FieldSteps(const std::string& output, const std::map<int, Shown>& shown) {
+std::vector<Step> FieldSteps(const std::string& output, const std::vector<Shown>& shown) {
     std::vector<Step> steps;
     std::size_t start = 0;
     while (start < output.size()) {
@@ -38,11 +38,10 @@ std::vector<Step> FieldSteps(const std::string& output, const std::map<int, Show
         end = end == std::string::npos ? output.size() : end + 1;
         if (end < output.size() && output[end] == '\n')
             ++end;
-        steps.push_back({output.substr(start, end - start), std::nullopt});
+        steps.push_back({output.substr(start, end - start), shown.at(steps.size())});
         start = end;
     }
-    for (const auto& [field, state] : shown)
-        steps.at(field - 1).shown = state;
+    EXPECT_EQ(steps.size(), shown.size());
     return steps;
 }
 
@@ -77,22 +76,27 @@ protected:
         }
     }
 
+    bool Showing(const Shown& shown) const {
+        return window->PercentText.Text() == shown.percent &&
+               window->ProgressBar1.Value() == shown.bar &&
+               (!shown.copying || window->CopyingText.Text() == *shown.copying) &&
+               window->CopyingFile == shown.file;
+    }
+
     void Follow(const fw::Shell& shell, const std::string& pass, const std::vector<Step>& steps) {
         std::size_t length = 0;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             SCOPED_TRACE(pass + " step " + std::to_string(i + 1));
             length += steps[i].output.size();
-            // The handler runs as soon as the shell has taken the output in.
             ASSERT_TRUE(WaitFor([&] { return shell.ResultLength() == length; }))
                 << shell.ResultLength() << " of " << length;
-            if (const auto& shown = steps[i].shown) {
-                EXPECT_EQ(window->PercentText.Text(), shown->percent);
-                EXPECT_EQ(window->ProgressBar1.Value(), shown->bar);
-                if (shown->copying) {
-                    EXPECT_EQ(window->CopyingText.Text(), *shown->copying);
-                }
-                EXPECT_EQ(window->CopyingFile, shown->file);
-            }
+            // The page may show the output a moment after it has arrived; nothing changes it
+            // before the next piece.
+            const Shown& shown = steps[i].shown;
+            ASSERT_TRUE(WaitFor([&] { return Showing(shown); }))
+                << "shows \"" << window->PercentText.Text() << "\", "
+                << window->ProgressBar1.Value() << ", \"" << window->CopyingText.Text() << "\", \""
+                << window->CopyingFile << "\"";
             char name[32];
             std::snprintf(name, sizeof name, "/%04zu.chunk.go", i);
             sandbox.Write("replay/" + pass + name, "");
@@ -112,30 +116,62 @@ protected:
 
 TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
     const std::string sent = "sent 60,030,207 bytes  received 160 bytes  17,151,533.43 bytes/sec";
-    // Of the two newest fields the older is examined last, so its effect is what stays.
-    const std::vector<Step> forward =
-        FieldSteps(Fixture("rsync-oneway.out"),
-                   {
-                       {4, {"0 %", 0, "big.bin", "big.bin"}}, // a bare line feed names nothing
-                       {7, {"0 %", 0, "big.bin - 36%", "big.bin"}},
-                       {8, {"11 %", 11, "big.bin - 73%", "big.bin"}}, // to-chk=7/9
-                       {9, {"11 %", 11, "file1.txt - 100%", "file1.txt"}},
-                       {12, {"16.5 %", 16, "file1.txt - 100%", "file1.txt"}},
-                       {20, {"27.5 %", 27, "file3.txt - 100%", "file3.txt"}},
-                       {31, {"38.5 %", 38, "sub/é x.txt", "sub/é x.txt"}},
-                       {33, {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"}},
-                       {36, {"50 %", 50, std::nullopt, sent}},
-                   });
-    ASSERT_EQ(forward.size(), 36u);
-    const std::vector<Step> reverse = FieldSteps(
-        Fixture("rsync-reverse.out"),
-        {
-            {1, {"50 %", 50, "sending incremental file list", "sending incremental file list"}},
-            {4, {"50 %", 50, "newer_in_target.txt", "newer_in_target.txt"}},
-            {5, {"90 %", 90, "newer_in_target.txt - 100%", "newer_in_target.txt"}},
-            {8, {"90 %", 90, std::nullopt, "sent 341 bytes  received 43 bytes  768.00 bytes/sec"}},
-        });
-    ASSERT_EQ(reverse.size(), 8u);
+    const std::string list = "sending incremental file list";
+    const std::nullopt_t shortened = std::nullopt;
+    // Of the two newest fields the older is examined last, so its effect is what stays; a bare
+    // line feed names nothing; "to-chk=R/T" gives the pass's share.
+    const std::vector<Shown> forwardShown = {
+        {"0 %", 0, list, list},
+        {"0 %", 0, list, list},
+        {"0 %", 0, "./", "./"},
+        {"0 %", 0, "big.bin", "big.bin"},
+        {"0 %", 0, "big.bin - 0%", "big.bin"},
+        {"0 %", 0, "big.bin - 0%", "big.bin"},
+        {"0 %", 0, "big.bin - 36%", "big.bin"},
+        {"11 %", 11, "big.bin - 73%", "big.bin"},
+        {"11 %", 11, "file1.txt - 100%", "file1.txt"},
+        {"11 %", 11, "file1.txt", "file1.txt"},
+        {"11 %", 11, "file1.txt - 100%", "file1.txt"},
+        {"16.5 %", 16, "file1.txt - 100%", "file1.txt"},
+        {"16.5 %", 16, "file2.txt - 100%", "file2.txt"},
+        {"16.5 %", 16, "file2.txt", "file2.txt"},
+        {"16.5 %", 16, "file2.txt - 100%", "file2.txt"},
+        {"22 %", 22, "file2.txt - 100%", "file2.txt"},
+        {"22 %", 22, "file3.txt - 100%", "file3.txt"},
+        {"22 %", 22, "file3.txt", "file3.txt"},
+        {"22 %", 22, "file3.txt - 100%", "file3.txt"},
+        {"27.5 %", 27, "file3.txt - 100%", "file3.txt"},
+        {"27.5 %", 27, "file4.txt - 100%", "file4.txt"},
+        {"27.5 %", 27, "file4.txt", "file4.txt"},
+        {"27.5 %", 27, "file4.txt - 100%", "file4.txt"},
+        {"33 %", 33, "file4.txt - 100%", "file4.txt"},
+        {"33 %", 33, "file5.txt - 100%", "file5.txt"},
+        {"33 %", 33, "file5.txt", "file5.txt"},
+        {"33 %", 33, "file5.txt - 100%", "file5.txt"},
+        {"38.5 %", 38, "file5.txt - 100%", "file5.txt"},
+        {"38.5 %", 38, "sub/ - 100%", "sub/"},
+        {"38.5 %", 38, "sub/", "sub/"},
+        {"38.5 %", 38, "sub/é x.txt", "sub/é x.txt"},
+        {"38.5 %", 38, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"50 %", 50, shortened, sent},
+        {"50 %", 50, shortened, sent},
+    };
+    const std::vector<Step> forward = FieldSteps(Fixture("rsync-oneway.out"), forwardShown);
+    const std::string reverseSent = "sent 341 bytes  received 43 bytes  768.00 bytes/sec";
+    const std::string newer = "newer_in_target.txt";
+    const std::vector<Shown> reverseShown = {
+        {"50 %", 50, list, list},
+        {"50 %", 50, list, list},
+        {"50 %", 50, "./", "./"},
+        {"50 %", 50, newer, newer},
+        {"90 %", 90, newer + " - 100%", newer},
+        {"90 %", 90, newer + " - 100%", newer},
+        {"90 %", 90, reverseSent, reverseSent},
+        {"90 %", 90, reverseSent, reverseSent},
+    };
+    const std::vector<Step> reverse = FieldSteps(Fixture("rsync-reverse.out"), reverseShown);
 
     RunReplay(forward, reverse);
 
@@ -147,26 +183,25 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
 
 TEST_F(ProgressTest, OverallFieldsOfOlderRsyncAndHalfPercents) {
     const std::vector<Step> forward = {
-        {"   45% of 1234 files\r", Shown{"22.5 %", 22, "", ""}},
-        {"dir/a.txt\r", Shown{"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
-        {"\r", std::nullopt},
-        {"   1234567 100%   1.23MB/s\r", Shown{"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"  100% of 99 files\r", Shown{"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"\r", std::nullopt},
-        {"   x% of 3\r", Shown{"0 %", 0, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   45% of 1234 files\r", {"22.5 %", 22, "", ""}},
+        {"dir/a.txt\r", {"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
+        {"\r", {"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
+        {"   1234567 100%   1.23MB/s\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"  100% of 99 files\r", {"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"\r", {"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   x% of 3\r", {"0 %", 0, "dir/a.txt - 100%", "dir/a.txt"}},
         // A name and the progress after it in one piece: the name is what stays.
-        {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", Shown{"0 %", 0, "file1", "file1"}},
-        {"  32768  4", std::nullopt}, // an unfinished field is not read
-        {"6% of 9\r", Shown{"23 %", 23, "file1 - 45%", "file1"}},
+        {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", {"0 %", 0, "file1", "file1"}},
+        {"  32768  4", {"0 %", 0, "file1", "file1"}}, // an unfinished field is not read
+        {"6% of 9\r", {"23 %", 23, "file1 - 45%", "file1"}},
     };
     // The labels carry over from the forward pass.
     const std::vector<Step> reverse = {
-        {"   46% of 1234 files\r", Shown{"73 %", 73, "file1 - 45%", "file1"}},
-        {"\r", std::nullopt},
-        {"   x% of 3\r", Shown{"50 %", 50, "file1 - 45%", "file1"}},
+        {"   46% of 1234 files\r", {"73 %", 73, "file1 - 45%", "file1"}},
+        {"\r", {"73 %", 73, "file1 - 45%", "file1"}},
+        {"   x% of 3\r", {"50 %", 50, "file1 - 45%", "file1"}},
         {"sent 1234 bytes  received 56 bytes\r",
-         Shown{"50 %", 50, "sent 1234 bytes  received 56 bytes",
-               "sent 1234 bytes  received 56 bytes"}},
+         {"50 %", 50, "sent 1234 bytes  received 56 bytes", "sent 1234 bytes  received 56 bytes"}},
     };
     RunReplay(forward, reverse);
 }
@@ -183,7 +218,7 @@ TEST_F(ProgressTest, TheArrowsTurnByStepsAndStartAgainFromNothingAtTheThirtyFift
 }
 
 TEST_F(ProgressTest, ARunTurnsTheArrowsOnFromWhereTheLastOneLeftThem) {
-    WriteReplay("forward", {{"sending incremental file list\r\n", std::nullopt}});
+    WriteReplay("forward", {{"sending incremental file list\r\n", {}}});
     window->FlecheRot->Rotation = 3.0;
     EXPECT_EQ(window->Timer1.Mode(), fw::Timer::ModeOff);
     window->SyncIt();

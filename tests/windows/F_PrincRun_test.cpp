@@ -138,6 +138,8 @@ TEST_F(SyncRunTest, AStopEndsRsyncInEitherPassAndNothingIsReportedAfterIt) {
         EXPECT_EQ(notices.size(), 1u);
         EXPECT_FALSE(window->Running());
         EXPECT_FALSE(window->Shell2.IsRunning());
+        EXPECT_EQ(window->PercentText.Text(), "");
+        EXPECT_EQ(window->CopyingText.Text(), "");
         EXPECT_EQ(LogFileText(), logAtStop);
     }
 }

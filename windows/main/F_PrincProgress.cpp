@@ -33,6 +33,14 @@ void ShowField(F_Princ& window, const std::string& field, double base) {
         ShowOverall(window, report.overall / 2 + base);
 }
 
+void ShowNewestFields(F_Princ& window, const SyncRunState& run) {
+    // The newer field first, so that where both set a label the older one's text stays.
+    ShowField(window, run.Progress.Newest(), run.Base);
+    fw::Yield();
+    ShowField(window, run.Progress.Previous(), run.Base);
+    fw::Yield();
+}
+
 // Only the output that arrived since the last event is taken from the shell, so a long run
 // costs the same per event at its end as at its start.
 void ReadNewOutput(F_Princ& window, const fw::Shell& shell, SyncRunState& run, double base) {
@@ -41,11 +49,10 @@ void ReadNewOutput(F_Princ& window, const fw::Shell& shell, SyncRunState& run, d
         return;
     run.Progress.Append(shell.ResultFrom(run.ReadOffset));
     run.ReadOffset = length;
-    // The newer field first, so that where both set a label the older one's text stays.
-    ShowField(window, run.Progress.Newest(), base);
-    fw::Yield();
-    ShowField(window, run.Progress.Previous(), base);
-    fw::Yield();
+    run.Base = base;
+    if (!run.Pacer.Show)
+        run.Pacer.Show = [&window, &run] { ShowNewestFields(window, run); };
+    run.Pacer.Request();
 }
 
 } // namespace

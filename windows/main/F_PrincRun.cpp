@@ -119,6 +119,7 @@ void F_Princ::Sync2(const fw::FolderItemPtr& source, const fw::FolderItemPtr& ta
 
 void F_Princ::Shell1_Completed() {
     TotalShellResult = Shell1.ReadAll();
+    run_.Pacer.Flush();
     PercentText.SetText("50 %");
     ProgressBar1.SetValue(50);
     if (StandartMethods::TypeSync == 0)
@@ -134,6 +135,7 @@ void F_Princ::Shell2_Completed() {
 
 void F_Princ::FinSync() {
     Timer1.SetMode(fw::Timer::ModeOff);
+    run_.Pacer.Cancel();
     CopyingFile.clear();
     PercentText.SetText("");
     const fw::Date now;

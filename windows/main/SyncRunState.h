@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/FolderItem.h"
+#include "windows/main/ProgressPacer.h"
 #include "windows/main/ProgressReader.h"
 
 // What a run keeps beyond the window's own properties.
@@ -17,4 +18,6 @@ struct SyncRunState {
     // The running pass's output: its newest complete fields, and how much of it has been read.
     ProgressFields Progress;
     std::size_t ReadOffset = 0;
+    double Base = 0; // where the pass's half of the scale starts
+    ProgressPacer Pacer{50};
 };

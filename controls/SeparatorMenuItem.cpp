@@ -1,0 +1,3 @@
+#include "controls/SeparatorMenuItem.h"
+
+SeparatorMenuItem::SeparatorMenuItem() : fw::MenuItem("-") {}

@@ -1,0 +1,82 @@
+#include "core/AppMenuCommands.h"
+
+#include "core/App.h"
+#include "core/Strings.h"
+#include "framework/MenuBar.h"
+#include "framework/SpecialFolder.h"
+#include "framework/Window.h"
+#include "windows/about/F_NewVersion.h"
+
+#include <string>
+
+namespace AppMenuCommands {
+
+void AddMenuHandlers(App& app) {
+    app.AddMenuHandler("ApplePrfrences", [&app] { return app._ApplePrfrences_Action(); });
+    app.AddMenuHandler("AppleVrifierlesmisesjour",
+                       [&app] { return app._AppleVrifierlesmisesjour_Action(); });
+    app.AddMenuHandler("FileClose", [&app] { return app._FileClose_Action(); });
+    app.AddMenuHandler("AppleAbout", [&app] { return app._AppleAbout_Action(); });
+    app.AddMenuHandler("AppleSignalerunbug", [&app] { return app._AppleSignalerunbug_Action(); });
+    app.AddMenuHandler("HelpShowHelp", [&app] { return app._HelpShowHelp_Action(); });
+    app.AddMenuHandler("FileShowLog", [&app] { return app._FileShowLog_Action(); });
+}
+
+} // namespace AppMenuCommands
+
+void App::Event_EnableMenuItems() {
+    fw::MenuBar* bar = MenuBar();
+    if (!bar)
+        return;
+    for (const char* name : {"AppleAbout", "AppleVrifierlesmisesjour", "AppleSignalerunbug",
+                             "FileClose", "HelpShowHelp", "FileShowLog"})
+        if (fw::MenuItem* item = bar->Find(name))
+            item->Enabled = true;
+}
+
+bool App::_ApplePrfrences_Action() {
+    return false;
+}
+
+bool App::_AppleVrifierlesmisesjour_Action() {
+    F_NewVersion::Instance().CheckForUpdatesNow(true);
+    return false;
+}
+
+// The front window the user sees: a window made hidden enters the list in front.
+bool App::_FileClose_Action() {
+    for (int i = 0; i < fw::WindowCount(); ++i) {
+        fw::Window* window = fw::WindowAt(i);
+        if (window->Visible() && !window->Minimized()) {
+            window->Close();
+            break;
+        }
+    }
+    return false;
+}
+
+bool App::_AppleAbout_Action() {
+    return false;
+}
+
+bool App::_AppleSignalerunbug_Action() {
+    return false;
+}
+
+bool App::_HelpShowHelp_Action() {
+    fw::FolderItemPtr executable = ExecutableFile();
+    fw::MsgBox(Strings::NoHelpAvailableStr() + (executable ? executable->DisplayName() : "") + ".");
+    return false;
+}
+
+// Start-up made the folder; it may have been removed since.
+bool App::_FileShowLog_Action() {
+    fw::FolderItemPtr logs = fw::SpecialFolder::Logs();
+    fw::FolderItemPtr folder = logs ? logs->Child("Quillonbarrow") : nullptr;
+    if (!folder)
+        return false;
+    if (!folder->Exists())
+        fw::SpecialFolder::CreateFolderPath(folder);
+    folder->Launch(true);
+    return false;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Menu shortcuts in the toolkit's terms; framework files only.
+
+#include <QKeySequence>
+
+#include <string>
+
+namespace fw::internal {
+
+// The key sequence of a shortcut in the framework's notation ("Cmd+Shift+?"): Cmd is the Control
+// key, Option or Alt the Alt key, Control or Ctrl the Meta key. Empty for none.
+QKeySequence KeySequenceOf(const std::string& shortcut);
+
+} // namespace fw::internal
