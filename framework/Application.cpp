@@ -82,19 +82,6 @@ Application* Application::Current() {
     return currentApplication;
 }
 
-void Application::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-    menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Application::HandleMenuItem(const std::string& itemName) {
-    const auto found = menuHandlers_.find(itemName);
-    if (found == menuHandlers_.end() || !found->second)
-        return false;
-    // The handler may bind others meanwhile: it runs from a copy.
-    const std::function<bool()> handler = found->second;
-    return handler();
-}
-
 FolderItemPtr Application::ExecutableFile() {
     char buffer[4096];
     ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);

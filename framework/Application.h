@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "framework/AppleEvent.h"
 #include "framework/FolderItem.h"
+#include "framework/MenuHandlers.h"
 
 namespace fw {
 
@@ -54,7 +54,9 @@ public:
     fw::MenuBar* MenuBar() const { return menuBar_; }
     // Binds a handler to the menu item of that name, whatever window is in front; it runs after
     // the front window's, and answers true when it handled the choice.
-    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    void AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+        menuHandlers_.Add(itemName, std::move(handler));
+    }
     // Enables the application's menu items: raised at each menu update, before the front
     // window's.
     virtual void Event_EnableMenuItems() {}
@@ -68,12 +70,10 @@ public:
 
 private:
     friend class fw::MenuBar;
-    // Runs the handler bound to the item name; true when it handled the choice.
-    bool HandleMenuItem(const std::string& itemName);
 
     bool openFinished_ = false;
     fw::MenuBar* menuBar_ = nullptr;
-    std::map<std::string, std::function<bool()>> menuHandlers_;
+    MenuHandlers menuHandlers_;
 };
 
 // Handles events until done() holds or the time is up; returns done().

@@ -93,8 +93,8 @@ bool MenuBar::Act(MenuItem& item, Window* front) {
     const std::string name = item.Name;
     Application* app = Application::Current();
     const bool handled = item.Event_Action() ||
-                         (!name.empty() && front && front->HandleMenuItem(name)) ||
-                         (!name.empty() && app && app->HandleMenuItem(name));
+                         (!name.empty() && front && front->menuHandlers_.Run(name)) ||
+                         (!name.empty() && app && app->menuHandlers_.Run(name));
     if (!handled)
         StandardEditCommand(name, front);
     Refresh();

@@ -9,11 +9,12 @@
 
 namespace fw {
 
-bool SaveWindowImage(Window& window, const std::string& path, Color desktop) {
+bool SaveWindowImage(Window& window, const std::string& path, Color desktop, bool contentOnly) {
     QWidget* widget = window.NativeWidget();
     if (!widget || widget->width() <= 0 || widget->height() <= 0)
         return false;
-    const QPixmap grabbed = widget->grab();
+    const int top = contentOnly ? window.ContentTop() : 0;
+    const QPixmap grabbed = widget->grab(QRect(0, top, widget->width(), widget->height() - top));
     QImage image(grabbed.size(), QImage::Format_RGB32);
     image.fill(QColor(desktop.Red, desktop.Green, desktop.Blue));
     QPainter painter(&image);

@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <map>
 
 namespace fw {
 namespace {
@@ -32,7 +31,6 @@ struct Window::Impl {
     bool closing = false;
     bool translucent = false;
     std::unique_ptr<internal::MenuBarView> menuBarView;
-    std::map<std::string, std::function<bool()>> menuHandlers;
 
     // The toolkit window's rectangle: the content with the menu bar above it.
     QRect WidgetRect(const QRect& content) const { return content.adjusted(0, -contentTop, 0, 0); }
@@ -273,16 +271,7 @@ fw::MenuBar* Window::MenuBar() const {
 }
 
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-    impl_->menuHandlers[itemName] = std::move(handler);
-}
-
-bool Window::HandleMenuItem(const std::string& itemName) {
-    const auto found = impl_->menuHandlers.find(itemName);
-    if (found == impl_->menuHandlers.end() || !found->second)
-        return false;
-    // The handler may bind others meanwhile: it runs from a copy.
-    const std::function<bool()> handler = found->second;
-    return handler();
+    menuHandlers_.Add(itemName, std::move(handler));
 }
 
 int Window::ContentTop() const {

@@ -7,6 +7,7 @@
 
 #include "framework/Color.h"
 #include "framework/Graphics.h"
+#include "framework/MenuHandlers.h"
 
 class QWidget;
 
@@ -129,8 +130,6 @@ protected:
 
 private:
     friend class fw::MenuBar;
-    // Runs the handler bound to the item name; true when it handled the choice.
-    bool HandleMenuItem(const std::string& itemName);
     void SetContentTop(int top);
 
     struct Impl;
@@ -139,6 +138,7 @@ private:
     long handle_;
     bool opened_ = false;
     bool closed_ = false;
+    MenuHandlers menuHandlers_;
     friend struct WindowWidgetAccess;
 };
 

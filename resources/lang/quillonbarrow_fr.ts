@@ -199,6 +199,11 @@
         <translation>Synchronisation terminée avec succès</translation>
     </message>
     <message>
+        <source>SynchronisationStoppedStr</source>
+        <extracomment>English: "Synchronisation stopped"</extracomment>
+        <translation>Synchronisation arrêtée</translation>
+    </message>
+    <message>
         <source>SynchronisationStartedStr</source>
         <extracomment>English: "Synchronisation started"</extracomment>
         <translation>Synchronisation démarrée</translation>

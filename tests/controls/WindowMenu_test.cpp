@@ -12,9 +12,11 @@
 #include "framework/InputSimulation.h"
 #include "framework/MenuBar.h"
 #include "framework/Window.h"
+#include "tests/support/UserLanguage.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,26 +55,6 @@ protected:
 private:
     Log& log_;
     std::string commandID_;
-};
-
-// The user's language while the test runs; the window system's texts follow it.
-class Language {
-public:
-    explicit Language(const char* language) {
-        if (const char* old = std::getenv("LANGUAGE"))
-            saved_ = old, had_ = true;
-        setenv("LANGUAGE", language, 1);
-    }
-    ~Language() {
-        if (had_)
-            setenv("LANGUAGE", saved_.c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
-    }
-
-private:
-    std::string saved_;
-    bool had_ = false;
 };
 
 // An application whose bar holds Options and the Window menu, as the program builds it.
@@ -126,7 +108,7 @@ protected:
         return nullptr;
     }
 
-    Language language{"en"};
+    testing_support::UserLanguage language{"en"};
     fw::Application app;
     fw::MenuBar bar;
     WindowMenu* menu = nullptr;
@@ -171,7 +153,7 @@ TEST_F(WindowMenuTest, ANewMenuHoldsTheWindowSystemsCommandsAndTwoSeparators) {
 }
 
 TEST_F(WindowMenuTest, TheCommandsCarryTheWindowSystemsTextsInTheUsersLanguage) {
-    Language french("fr");
+    testing_support::UserLanguage french("fr");
     WindowMenu fresh;
     EXPECT_EQ(Children(fresh), "Réduire|Agrandir|-|Tout ramener au premier plan|-");
 }

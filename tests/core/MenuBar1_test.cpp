@@ -8,8 +8,8 @@
 #include "framework/PrefsMenuItem.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/Window.h"
+#include "tests/support/UserLanguage.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,27 +134,6 @@ std::map<std::string, std::string> FrenchTexts() {
     };
 }
 
-// The user's language while the test runs; the window system's texts follow it.
-class Language {
-public:
-    explicit Language(const char* language) {
-        if (const char* old = std::getenv("LANGUAGE"))
-            saved_ = old, had_ = true;
-        setenv("LANGUAGE", language, 1);
-    }
-    ~Language() {
-        if (had_)
-            setenv("LANGUAGE", saved_.c_str(), 1);
-        else
-            unsetenv("LANGUAGE");
-        fw::Localization::Unload();
-    }
-
-private:
-    std::string saved_;
-    bool had_ = false;
-};
-
 class MenuBar1Test : public CoreFixture {
 protected:
     void SetUp() override {
@@ -163,6 +142,7 @@ protected:
     }
     void TearDown() override {
         fw::DestroyAllWindows();
+        fw::Localization::Unload();
         CoreFixture::TearDown();
     }
 
@@ -195,7 +175,7 @@ protected:
         return shown;
     }
 
-    Language language{"en"};
+    testing_support::UserLanguage language{"en"};
     MenuBar1 bar;
 };
 
@@ -223,7 +203,7 @@ TEST_F(MenuBar1Test, TranslationSetsTheEnglishTextsAndNothingElse) {
 }
 
 TEST_F(MenuBar1Test, TranslationSetsTheFrenchTexts) {
-    Language french("fr");
+    testing_support::UserLanguage french("fr");
     ASSERT_TRUE(fw::Localization::LoadLanguage(app->MyResourcesFolder->Child("lang"), "fr"));
     app->TranslateMenus();
     ExpectTranslated(FrenchTexts());
@@ -251,7 +231,7 @@ TEST_F(MenuBar1Test, TheWindowShowsTheTranslatedMenusWithControlShortcuts) {
 }
 
 TEST_F(MenuBar1Test, EveryWindowThatShowsTheBarShowsTheFrenchTexts) {
-    Language french("fr");
+    testing_support::UserLanguage french("fr");
     ASSERT_TRUE(fw::Localization::LoadLanguage(app->MyResourcesFolder->Child("lang"), "fr"));
     fw::Window& first = OpenWindow();
     fw::Window& second = OpenWindow();

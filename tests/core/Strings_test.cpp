@@ -68,6 +68,7 @@ const Text kTexts[] = {
     TEXT(Strings, SynchronisationCompletedSuccessfullyStr,
          "Synchronnisation completed successfully"),
     TEXT(Strings, SynchronisationStartedStr, "Synchronisation started"),
+    TEXT(Strings, SynchronisationStoppedStr, "Synchronisation stopped"),
     TEXT(Strings, AtOpenStr, "At open"),
     TEXT(Strings, OpenSavesWindowStr, "Open the favorites window"),
     TEXT(Strings, DeleteStr, "Delete"),
@@ -107,7 +108,7 @@ const Text kTexts[] = {
 
 #undef TEXT
 
-static_assert(std::size(kTexts) == 62 + 12);
+static_assert(std::size(kTexts) == 63 + 12);
 
 class StringsTest : public testing::Test {
 protected:

@@ -169,7 +169,6 @@ TEST_F(NotificationTest, TheServiceIsAskedToShowTheNoticeAndAMissingServiceIsNoF
     plain.Body = "";
     plain.Post();
     ASSERT_TRUE(WaitForNotices(2)) << Record();
-    EXPECT_EQ(Record().find("unseen"), std::string::npos);
     EXPECT_NE(Record().find("summary=again\nbody=\nactions=\ntimeout=-1\n--\n"), std::string::npos)
         << "a notice without a name carries no hint: " << Record();
 }

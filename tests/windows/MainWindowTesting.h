@@ -104,7 +104,7 @@ protected:
     // What the window shows on screen, as the toolkit renders it.
     fw::PicturePtr Capture(F_Princ& window) {
         const std::string path = sandbox.Root() + "/capture.png";
-        EXPECT_TRUE(fw::SaveWindowImage(window, path));
+        EXPECT_TRUE(fw::SaveWindowImage(window, path, fw::Color(96, 112, 128), true));
         fw::PicturePtr picture = fw::OpenAsPicture(fw::FolderItem::FromPath(path));
         EXPECT_TRUE(picture);
         return picture;

@@ -1,5 +1,7 @@
 #include "windows/main/F_Princ.h"
 
+#include "core/MenuBar1.h"
+
 #include "core/App.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
@@ -28,7 +30,9 @@ F_Princ::F_Princ()
     BackColor = fw::Color::FromHex(0xD2D2D2);
     HasBackColor = true;
     SetTitle("Quillonbarrow!");
+    SetMenuBar(&MenuBar1::Instance());
     CreateControls();
+    AddMenuHandlers();
 }
 
 F_Princ::~F_Princ() = default;

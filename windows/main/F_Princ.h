@@ -21,7 +21,8 @@
 // The main synchronisation window: the source and target at rest, the progress during a run.
 // Its handlers are split by role: F_Princ.cpp (the window), F_PrincChoice.cpp (source and
 // target), F_PrincDrawing.cpp (drawing and launch button), F_PrincFavourite.cpp (favourites),
-// F_PrincRun.cpp (the run) and F_PrincProgress.cpp (progress and animation).
+// F_PrincRun.cpp (the run), F_PrincProgress.cpp (progress and animation) and F_PrincMenus.cpp
+// (menu commands).
 class F_Princ : public fw::Window {
 public:
     F_Princ();
@@ -106,6 +107,14 @@ public:
     void SyncIcon_Open();
     void Thread2_Run();
 
+    // Menu handlers, bound by item name.
+    bool _FichierDfinirlasource_Action();
+    bool _FichierDfinirlacible_Action();
+    bool _FichierSyncIt_Action();
+    bool _FichierInverserlasourceetlacible_Action();
+    bool _FileSaves_Action();
+    bool _SaveFavItem_Action();
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
@@ -116,9 +125,11 @@ protected:
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseDrag(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
+    void Event_EnableMenuItems() override;
 
 private:
     void CreateControls();
+    void AddMenuHandlers();
     // A file of the Resources folder; nullptr before the folder is known.
     static fw::FolderItemPtr ResourceFile(const std::string& name);
     // A picture of the Resources folder scaled with its mask to the size of SyncIcon.
