@@ -1,5 +1,5 @@
-// Shows the main window at rest with a source and a target chosen, and writes a picture of it
-// into the folder given as the first argument.
+// Shows the main window at rest with a source and a target chosen, then during a run, and writes
+// a picture of each into the folder given as the first argument.
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -32,9 +33,32 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(source);
     std::filesystem::create_directories(target);
 
+    // The run writes nothing of the user's: its home is the temporary folder.
+    std::filesystem::create_directories(root / "home");
+    setenv("HOME", (root / "home").c_str(), 1);
+    // A Resources folder like the bundle's whose rsync is slowed down, so that the run lasts.
+    const std::filesystem::path resources = root / "Resources";
+    std::filesystem::create_directories(resources);
+    for (const auto& entry : std::filesystem::directory_iterator(QB_BUNDLE_DIR "/Resources"))
+        if (entry.path().filename() != "rsync")
+            std::filesystem::create_directory_symlink(entry.path(),
+                                                      resources / entry.path().filename());
+    const std::string rsync = std::filesystem::canonical(QB_BUNDLE_DIR "/Resources/rsync").string();
+    {
+        std::ofstream slow(resources / "rsync");
+        slow << "#!/bin/sh\nexec '" << rsync << "' --bwlimit=2000 \"$@\"\n";
+    }
+    std::filesystem::permissions(resources / "rsync", std::filesystem::perms::owner_all);
+    {
+        std::ofstream big(source / "holidays.mov", std::ios::binary);
+        const std::string block(1 << 20, 'x');
+        for (int i = 0; i < 40; ++i)
+            big << block;
+    }
+
     fw::Runtime runtime(argc, argv);
     App app;
-    app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    app.MyResourcesFolder = fw::FolderItem::FromPath(resources.string());
     std::string error;
     if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
         std::cerr << error << "\n";
@@ -50,8 +74,16 @@ int main(int argc, char** argv) {
     fw::ProcessEventsUntil([] { return false; }, 500);
 
     const std::string path = output + "/main-rest.png";
-    const bool saved = fw::SaveWindowImage(window, path);
-    std::cout << (saved ? "saved " : "could not save ") << path << "\n";
+    bool saved = fw::SaveWindowImage(window, path);
+
+    StandartMethods::TypeSync = 1;
+    window.SyncIt();
+    fw::ProcessEventsUntil([&] { return window.ProgressBar1.Value() > 5; }, 10000);
+    fw::ProcessEventsUntil([] { return false; }, 300);
+    const std::string runPath = output + "/main-run.png";
+    saved = fw::SaveWindowImage(window, runPath) && saved;
+    window.FinSync();
+    std::cout << (saved ? "saved " : "could not save ") << path << " and " << runPath << "\n";
     std::filesystem::remove_all(root);
     return saved ? 0 : 1;
 }
