@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
 
     StandartMethods::TypeSync = 1;
     window.SyncIt();
-    fw::ProcessEventsUntil([&] { return window.ProgressBar1.Value() > 5; }, 10000);
+    fw::ProcessEventsUntil([&] { return !window.CopyingText.Text().empty(); }, 10000);
     fw::ProcessEventsUntil([] { return false; }, 300);
     const std::string runPath = output + "/main-run.png";
     saved = fw::SaveWindowImage(window, runPath) && saved;
