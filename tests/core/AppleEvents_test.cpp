@@ -35,9 +35,9 @@ class AppleEventsTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-            << error;
+        BindPlugins();
+        if (HasFatalFailure())
+            return;
         fw::SetMsgBoxHook([this](const std::string& text) { boxes.push_back(text); });
         fw::SetNotificationHook([](const fw::Notification&) {});
         window = &F_Princ::Instance();

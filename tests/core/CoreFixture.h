@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/App.h"
+#include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "tests/support/Sandbox.h"
 
@@ -41,6 +42,13 @@ protected:
         AutoSyncMode.clear();
         EveryHours.clear();
         EveryDay.clear();
+    }
+
+    // Binds the built bundle's plug-in, which gives folders their POSIX paths.
+    static void BindPlugins() {
+        std::string error;
+        ASSERT_TRUE(PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
+            << error;
     }
 
     testing_support::Sandbox sandbox;

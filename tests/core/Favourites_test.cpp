@@ -10,9 +10,9 @@ class FavouritesTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-            << error;
+        BindPlugins();
+        if (HasFatalFailure())
+            return;
         app->LongVersion = "1.0.0";
     }
 

@@ -36,9 +36,9 @@ class MainWindowTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-            << error;
+        BindPlugins();
+        if (HasFatalFailure())
+            return;
         resources = sandbox.MakeFolder("Resources");
         app->MyResourcesFolder = fw::FolderItem::FromPath(resources);
         fw::PicturePtr rest = Filled(32, 32, kRestColour, 255);
