@@ -39,6 +39,8 @@ constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
 constexpr int kExitPollMs = 50;
 // At most this much output is taken per event, so a flood of output leaves the loop responsive.
 constexpr std::size_t kReadPerEvent = 1 << 20;
+// Between two reads of a running command's output.
+constexpr int kPaceMs = 5;
 
 int StatusCode(int status) {
     if (WIFEXITED(status))
@@ -317,6 +319,7 @@ struct Shell::Impl {
     QPointer<QSocketNotifier> exitNotifier;
     QPointer<QTimer> exitPoll;
     QPointer<QTimer> quiet;
+    QPointer<QTimer> pace;
     bool exited = false;
     Clock::time_point exitedAt;
     bool terminalClosed = false;
@@ -410,6 +413,12 @@ void Shell::Impl::Start(const std::string& command) {
     quiet = new QTimer(parent);
     quiet->setSingleShot(true);
     QObject::connect(quiet, &QTimer::timeout, quiet, [this] { Finish(); });
+    pace = new QTimer(parent);
+    pace->setSingleShot(true);
+    QObject::connect(pace, &QTimer::timeout, pace, [this] {
+        if (outputNotifier && !terminalClosed)
+            outputNotifier->setEnabled(true);
+    });
 }
 
 // A shell that could not start completes at once, from the event loop like any other run.
@@ -437,6 +446,10 @@ void Shell::Impl::OnOutput() {
             Finish();
     } else if (exited && output.size() > before) {
         AwaitQuiet();
+    } else if (!exited && pace) {
+        // Output gathers for a moment: a chatty command raises fewer, larger events.
+        outputNotifier->setEnabled(false);
+        pace->start(kPaceMs);
     }
 }
 
@@ -517,6 +530,7 @@ void Shell::Impl::Release() {
     Dispose(exitNotifier);
     Dispose(exitPoll);
     Dispose(quiet);
+    Dispose(pace);
     CloseFd(terminal);
     CloseFd(exitFd);
     pid = -1;
