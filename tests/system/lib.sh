@@ -56,6 +56,11 @@ close_window() {
     /usr/bin/python3 "$HERE/close_window.py" "$1"
 }
 
+# window_digest WINDOW [ROWS]: a digest of the window's pixels without its bottom ROWS.
+window_digest() {
+    /usr/bin/python3 "$HERE/window_digest.py" "$@"
+}
+
 program_ended() {
     ! kill -0 "$PROGRAM_PID" 2>/dev/null
 }

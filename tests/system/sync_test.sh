@@ -42,15 +42,28 @@ click_launch() {
     xdotool mousemove --window "$window" $((WIDTH - 20)) $((HEIGHT - 20)) click 1
 }
 
+# The window above its bottom bar: the page of the folders at rest, the progress during a run.
+page_digest() { window_digest "$1" 40; }
+shows_page() { [ "$(page_digest "$1")" = "$2" ]; }
+
 run_once() {
     local runs_before=$1
     start_program
     wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
     local window
     window=$(window_named Quillonbarrow)
+    # The idle page as the window first shows it, once its drawing has settled.
+    local idle="" previous=""
+    for _ in $(seq 50); do
+        idle=$(page_digest "$window")
+        [ -n "$previous" ] && [ "$idle" = "$previous" ] && break
+        previous=$idle
+        sleep 0.2
+    done
     # The window opens with the start-up favourite loaded: one press starts the run.
     click_launch "$window"
     wait_until 120 runs_ended $((runs_before + 1)) || { cat "$SANDBOX/program.log"; fail "no run ended"; }
+    wait_until 10 shows_page "$window" "$idle" || fail "the window is not back on its idle page"
     close_window "$window"
     wait_until 30 program_ended || fail "the program did not end"
     exit_status >/dev/null

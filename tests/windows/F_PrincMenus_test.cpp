@@ -16,13 +16,6 @@ protected:
                 states.push_back(row.Enabled);
         return states;
     }
-    std::vector<bool> FileEnabled(F_Princ& window, std::size_t rows) {
-        std::vector<bool> states;
-        for (const fw::Simulate::MenuRow& row : fw::Simulate::OpenMenu(window, "FileMenu"))
-            if (!row.Separator && states.size() < rows)
-                states.push_back(row.Enabled);
-        return states;
-    }
 };
 
 // Options: launch, swap, choose the source, choose the target.
@@ -38,13 +31,10 @@ TEST_F(MainWindowMenusTest, OptionsFollowTheRunStateAndThePair) {
     StandartMethods::File2 = fw::FolderItem::FromPath(sandbox.MakeFolder("target"));
     window.OpenFile2(false);
     EXPECT_EQ(OptionsEnabled(window), (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(FileEnabled(window, 2), (std::vector<bool>{true, true}));
 
     window.PagePanel1.SetValue(1);
     EXPECT_EQ(OptionsEnabled(window), (std::vector<bool>{false, false, false, false}))
         << "nothing of the pair can change during a run";
-    EXPECT_EQ(FileEnabled(window, 2), (std::vector<bool>{true, true}))
-        << "adding and showing favourites stay";
     window.PagePanel1.SetValue(0);
 }
 

@@ -1,11 +1,11 @@
 #include "windows/main/F_Princ.h"
 
-#include "core/MenuBar1.h"
-
 #include "core/App.h"
+#include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Application.h"
+#include "windows/main/FavouritesPanel.h"
 
 namespace {
 
@@ -144,6 +144,8 @@ void F_Princ::Event_Open() {
     SyncButtonEnabled = false;
     Refresh(true);
     SavesOpen = false;
+    if (StandartMethods::OpenSaveWinOnStartup && HasFavouritesPanel())
+        OpenFavouritesPanel().Show();
     LoadSave();
     Fond = ScaledToIcon("BG.png");
     if (FlecheRot) {
@@ -185,10 +187,20 @@ void F_Princ::Event_Close() {
 void F_Princ::Event_Activate() {
     ActivatedWin = true;
     Refresh(true);
+    if (SavesOpen) {
+        FavouritesPanel& panel = OpenFavouritesPanel();
+        panel.Hide();
+        panel.Show();
+    }
+    Refresh(true);
 }
 
+// The floating panel belongs to the main window: it goes away while another program is in front.
 void F_Princ::Event_Deactivate() {
     ActivatedWin = false;
+    Refresh(true);
+    if (SavesOpen)
+        OpenFavouritesPanel().Hide();
     Refresh(true);
 }
 

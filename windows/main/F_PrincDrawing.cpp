@@ -5,6 +5,7 @@
 #include "core/Strings.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
+#include "windows/main/FavouritesPanel.h"
 
 namespace {
 
@@ -119,4 +120,6 @@ void F_Princ::Event_MouseUp(int, int) {
 void F_Princ::CheckSyncButtonEnabling() {
     SyncButtonEnabled = StandartMethods::File1 && StandartMethods::File2;
     Refresh();
+    if (SavesOpen)
+        OpenFavouritesPanel().CheckAddBEnabling();
 }

@@ -2,6 +2,7 @@
 
 #include "core/StandartMethods.h"
 #include "framework/MenuBar.h"
+#include "windows/main/FavouritesPanel.h"
 
 namespace {
 
@@ -33,7 +34,14 @@ void F_Princ::Event_EnableMenuItems() {
             Enable(bar, "FichierSyncIt");
         Enable(bar, "FichierInverserlasourceetlacible");
     }
-    Enable(bar, "FileSaves");
+    if (HasFavouritesPanel()) {
+        Enable(bar, "FileSaves");
+        return;
+    }
+    // Nothing to show or add to without the panel.
+    for (const char* name : {"FileSaves", "SaveFavItem"})
+        if (fw::MenuItem* item = bar ? bar->Find(name) : nullptr)
+            item->Enabled = false;
 }
 
 bool F_Princ::_FichierDfinirlasource_Action() {
@@ -57,9 +65,13 @@ bool F_Princ::_FichierInverserlasourceetlacible_Action() {
 }
 
 bool F_Princ::_FileSaves_Action() {
+    if (HasFavouritesPanel())
+        OpenFavouritesPanel().Show();
     return false;
 }
 
 bool F_Princ::_SaveFavItem_Action() {
+    if (HasFavouritesPanel())
+        OpenFavouritesPanel().AddFav();
     return false;
 }

@@ -56,8 +56,8 @@ bool FilesChecked(const std::string& field, double& percent) {
         if (end == totalText || total <= 0 || remaining < 0 || remaining > total)
             return false;
         // Whole percents, as rsync's own overall figure was.
-        percent = std::floor(100.0 * static_cast<double>(total - remaining) /
-                             static_cast<double>(total));
+        percent =
+            std::floor(100.0 * static_cast<double>(total - remaining) / static_cast<double>(total));
         return true;
     }
     return false;

@@ -24,7 +24,7 @@ private:
 struct ProgressReport {
     enum class Kind { Nothing, FileName, FileProgress, Overall };
     Kind kind = Kind::Nothing;
-    std::string text;       // the file name, or the file's percentage as written
+    std::string text;        // the file name, or the file's percentage as written
     bool hasOverall = false; // the field also gives the overall progress
     double overall = 0;      // percent of the pass, 0 to 100
 };
