@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/StaticText.h"
+
 namespace StringFunctions {
 
 // The text shortened with "..." at its end (or in its middle) until it is narrower than
@@ -9,5 +11,10 @@ namespace StringFunctions {
 // back unchanged, and one that cannot be shortened enough gives "".
 std::string TruncString(const std::string& text, int maxWidth, bool middle, const std::string& font,
                         int size);
+
+// Shortens the label's text with "..." in its middle, one character more at each step (the left
+// part first), until it fits the label's width in the label's font, size and boldness; a text
+// that fits stays whole, and "..." is the shortest.
+void CondenseLabel(fw::StaticText& label);
 
 } // namespace StringFunctions

@@ -86,12 +86,16 @@ void WNDOSXFloatingWindow::redrawBackground(bool force) {
 }
 
 void WNDOSXFloatingWindow::drawTitle(fw::Graphics& g) {
+    DrawStripTitle(g, Title(), Width(), headerHeight);
+}
+
+void WNDOSXFloatingWindow::DrawStripTitle(fw::Graphics& g, const std::string& title, int width,
+                                          int stripHeight) {
     g.TextSize = 0;
     g.TextFont = "smallSystem";
     g.Bold = true;
-    const std::string title = Title();
-    const int x = static_cast<int>(fw::ToInteger(Width() - g.StringWidth(title))) / 2;
-    const int y = (headerHeight - g.TextHeight()) / 2 + g.TextAscent();
+    const int x = static_cast<int>(fw::ToInteger(width - g.StringWidth(title))) / 2;
+    const int y = (stripHeight - g.TextHeight()) / 2 + g.TextAscent();
     g.ForeColor = fw::RGB(0, 0, 0);
     g.DrawString(title, x, y + 1, 0, false);
     g.ForeColor = fw::RGB(255, 255, 255);

@@ -4,6 +4,8 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 
+#include <string>
+
 // A dark translucent floating panel without a system title bar: a rounded black body about 73 %
 // opaque, a two-tone title strip with the title in white, a frame around each visible edit
 // field. The user moves it by dragging its body; it fades out when it closes.
@@ -39,6 +41,11 @@ protected:
     // The cached background, with its mask; nullptr before opening and while the window has no
     // area.
     const fw::PicturePtr& BackgroundPicture() const { return p; }
+
+    // The title of the strip: white bold small text with a black shadow one pixel below,
+    // centred on width and in a strip of stripHeight rows.
+    static void DrawStripTitle(fw::Graphics& g, const std::string& title, int width,
+                               int stripHeight);
 
     // Taken by the panel: subclasses use the panel's events above.
     void Event_Open() final;

@@ -84,7 +84,9 @@ void App::SaveList() {
 fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
     using namespace StandartMethods;
     const std::size_t i = static_cast<std::size_t>(index);
-    if (SaveNames[i].empty() || SaveSource[i].empty() || SaveTarget[i].empty())
+    // A favourite whose name was cleared in the editor is kept: leaving it out would lose it at
+    // the next start.
+    if (SaveSource[i].empty() || SaveTarget[i].empty())
         return {};
     fw::XmlNode node = document.CreateElement("sauvegarde");
     node.SetAttribute("nom", SaveNames[i]);

@@ -43,6 +43,7 @@ std::string Code(const std::string& aliasData);
 std::string Decode(const std::string& aliasText);
 std::string ClearSpacesLeft(const std::string& text);
 fw::PicturePtr MaskIt(const fw::PicturePtr& picture, const fw::PicturePtr& mask);
+void GenerateShFile(int i, const fw::FolderItemPtr& file);
 
 // Settings file
 fw::FolderItemPtr SettingsFile();

@@ -175,10 +175,14 @@ bool FolderItem::CreateAsFolder() const {
 }
 
 std::string FolderItem::ShellPath() const {
-    if (std::all_of(path_.begin(), path_.end(), ShellSafe))
-        return path_;
+    return ShellQuote(path_);
+}
+
+std::string ShellQuote(const std::string& text) {
+    if (!text.empty() && std::all_of(text.begin(), text.end(), ShellSafe))
+        return text;
     std::string quoted = "'";
-    for (char c : path_) {
+    for (char c : text) {
         if (c == '\'')
             quoted += "'\\''";
         else

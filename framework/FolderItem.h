@@ -70,4 +70,7 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes);
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// A text as the shell reads it as one word, quoted as ShellPath quotes a path.
+std::string ShellQuote(const std::string& text);
+
 } // namespace fw

@@ -27,7 +27,7 @@ public:
     // output as it grows without copying all of it each time.
     std::string ResultFrom(std::size_t offset) const;
     std::size_t ResultLength() const;
-    int ErrorCode() const;      // exit status; 128 + signal when killed; -1 before an end
+    int ErrorCode() const; // exit status; 128 + signal when killed; -1 before an end
     bool IsRunning() const;
     // Ends the whole process group; afterwards the shell raises nothing more.
     void Close();

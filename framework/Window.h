@@ -58,6 +58,8 @@ public:
     // Asks the window to close: CancelClose may refuse; then Close is raised and the window goes.
     void Close();
     bool IsClosed() const { return closed_; }
+    // Open has been raised.
+    bool IsOpened() const { return opened_; }
     // Between the start of a Close and its end (a fade out, say).
     bool IsClosing() const;
     // Document windows follow the application's activation; a floating window is active while
@@ -151,11 +153,18 @@ Window* WindowAt(int index);
 Window* AdoptWindow(std::unique_ptr<Window> window);
 void DestroyAllWindows();
 
-// The open window of class W, created on first use and found again until it is closed.
-template <class W> W& WindowInstance() {
+// The open window of class W, or nullptr.
+template <class W> W* FindWindow() {
     for (int i = 0; i < WindowCount(); ++i)
         if (W* window = dynamic_cast<W*>(WindowAt(i)))
-            return *window;
+            return window;
+    return nullptr;
+}
+
+// The open window of class W, created on first use and found again until it is closed.
+template <class W> W& WindowInstance() {
+    if (W* open = FindWindow<W>())
+        return *open;
     W* window = static_cast<W*>(AdoptWindow(std::make_unique<W>()));
     window->RaiseOpen();
     return *window;

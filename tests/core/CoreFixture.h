@@ -8,6 +8,7 @@
 #include "tests/support/Sandbox.h"
 
 #include <memory>
+#include <string>
 
 // A sandboxed home, an application object whose Resources folder is the built bundle's, and the
 // shared state at its launch values.
@@ -42,6 +43,36 @@ protected:
         AutoSyncMode.clear();
         EveryHours.clear();
         EveryDay.clear();
+    }
+
+    // A favourite appended to the ten lists, as the favourites file would load it.
+    void AddFavourite(const std::string& name, const fw::FolderItemPtr& source,
+                      const fw::FolderItemPtr& target, int mode = 0, int hours = 0,
+                      const std::string& day = "0-0") {
+        app->SaveNames.push_back(name);
+        app->SaveSource.push_back(StandartMethods::Code(source->GetSaveInfo()));
+        app->SaveTarget.push_back(StandartMethods::Code(target->GetSaveInfo()));
+        app->SaveSourcePath.push_back(source->Path());
+        app->SaveTargetPath.push_back(target->Path());
+        app->SaveSourceName.push_back(source->DisplayName());
+        app->SaveTargetName.push_back(target->DisplayName());
+        StandartMethods::AutoSyncMode.push_back(mode);
+        StandartMethods::EveryHours.push_back(hours);
+        StandartMethods::EveryDay.push_back(day);
+    }
+
+    // The ten favourite lists have n entries each.
+    void ExpectListsOfLength(std::size_t n) {
+        EXPECT_EQ(app->SaveNames.size(), n);
+        EXPECT_EQ(app->SaveSource.size(), n);
+        EXPECT_EQ(app->SaveTarget.size(), n);
+        EXPECT_EQ(app->SaveSourcePath.size(), n);
+        EXPECT_EQ(app->SaveTargetPath.size(), n);
+        EXPECT_EQ(app->SaveSourceName.size(), n);
+        EXPECT_EQ(app->SaveTargetName.size(), n);
+        EXPECT_EQ(StandartMethods::AutoSyncMode.size(), n);
+        EXPECT_EQ(StandartMethods::EveryHours.size(), n);
+        EXPECT_EQ(StandartMethods::EveryDay.size(), n);
     }
 
     // Binds the built bundle's plug-in, which gives folders their POSIX paths.

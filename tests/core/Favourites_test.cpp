@@ -34,18 +34,6 @@ protected:
         StandartMethods::EveryDay.push_back("3-540");
     }
 
-    void ExpectListsOfLength(std::size_t n) {
-        EXPECT_EQ(app->SaveNames.size(), n);
-        EXPECT_EQ(app->SaveSource.size(), n);
-        EXPECT_EQ(app->SaveTarget.size(), n);
-        EXPECT_EQ(app->SaveSourcePath.size(), n);
-        EXPECT_EQ(app->SaveTargetPath.size(), n);
-        EXPECT_EQ(app->SaveSourceName.size(), n);
-        EXPECT_EQ(app->SaveTargetName.size(), n);
-        EXPECT_EQ(StandartMethods::AutoSyncMode.size(), n);
-        EXPECT_EQ(StandartMethods::EveryHours.size(), n);
-        EXPECT_EQ(StandartMethods::EveryDay.size(), n);
-    }
 
     static std::string Element(const std::string& name, const std::string& children) {
         return "<sauvegarde nom=\"" + name + "\">" + children + "</sauvegarde>";
@@ -102,7 +90,7 @@ TEST_F(FavouritesTest, NoFavouritesWritesTheBareRoot) {
     EXPECT_EQ(text.find("sauvegarde"), std::string::npos);
 }
 
-TEST_F(FavouritesTest, AFavouriteMissingNameOrAliasLoadsButIsNotWrittenAgain) {
+TEST_F(FavouritesTest, AFavouriteMissingAnAliasLoadsButIsNotWrittenAgainOneWithoutNameIsKept) {
     WriteFavourites(Document(Element("", "<source>47 </source><target>47 </target>") +
                              Element("kept", "<source>47 </source><target>47 </target>") +
                              "<sauvegarde><source>47 </source><target>47 </target></sauvegarde>" +
@@ -111,8 +99,8 @@ TEST_F(FavouritesTest, AFavouriteMissingNameOrAliasLoadsButIsNotWrittenAgain) {
     ExpectListsOfLength(4);
     app->SaveList();
     app->ChargeList();
-    ExpectListsOfLength(1);
-    EXPECT_EQ(app->SaveNames[0], "kept");
+    ExpectListsOfLength(3);
+    EXPECT_EQ(app->SaveNames, (std::vector<std::string>{"", "kept", ""}));
 }
 
 TEST_F(FavouritesTest, ChildrenAreReadByNameInAnyOrderAndMissingScheduleIsNone) {

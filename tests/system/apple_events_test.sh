@@ -25,22 +25,7 @@ printf 'one' >"$SOURCE/a.txt"
 printf 'two' >"$SOURCE/2026/été/b c.txt"
 head -c 2000000 /dev/urandom >"$BIG_SOURCE/film.bin"
 
-alias_text() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //'; }
-favourite() {
-    cat <<XML
-  <sauvegarde nom="$1">
-    <source>$(alias_text "$2")</source><sourcename></sourcename><sourcepath></sourcepath>
-    <target>$(alias_text "$3")</target><targetname></targetname><targetpath></targetpath>
-  </sauvegarde>
-XML
-}
-{
-    echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo '<Quillonbarrow-Favoris version="1.0.0">'
-    favourite "Mes photos" "$SOURCE" "$TARGET"
-    favourite "Films" "$BIG_SOURCE" "$BIG_TARGET"
-    echo '</Quillonbarrow-Favoris>'
-} >"$DATA/Saves.xml"
+write_favourites "Mes photos" "$SOURCE" "$TARGET" "Films" "$BIG_SOURCE" "$BIG_TARGET"
 printf 'notes' >"$DATA/Read me"
 printf 'hidden' >"$DATA/.hidden"
 # One-way runs; the start-up favourite is "Mes photos".

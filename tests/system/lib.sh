@@ -42,10 +42,26 @@ start_program() {
     PROGRAM_PID=$!
 }
 
-# The id of the program's visible window whose title is exactly $1.
+# Whether an X window stays above another one: the program's floating panels do.
+is_transient() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id'; }
+
+# The id of the program's visible window whose title is exactly $1, panels left out (an untitled
+# panel carries the program's name).
 window_named() {
-    xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -n 1
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null); do
+        is_transient "$id" || { echo "$id"; return; }
+    done
 }
+
+# The id of the program's visible floating panel.
+panel_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        is_transient "$id" && { echo "$id"; return; }
+    done
+}
+has_panel() { [ -n "$(panel_window)" ]; }
 
 has_window_named() {
     [ -n "$(window_named "$1")" ]
@@ -60,6 +76,48 @@ close_window() {
 window_digest() {
     /usr/bin/python3 "$HERE/window_digest.py" "$@"
 }
+
+# The favourites file's form of a folder: the decimal bytes of its path.
+alias_text() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //'; }
+
+# write_favourites NAME SOURCE TARGET [NAME SOURCE TARGET ...]: the favourites file.
+write_favourites() {
+    mkdir -p "$DATA"
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<Quillonbarrow-Favoris version="1.0.0">'
+        while [ $# -ge 3 ]; do
+            cat <<XML
+  <sauvegarde nom="$1">
+    <source>$(alias_text "$2")</source><sourcename></sourcename><sourcepath></sourcepath>
+    <target>$(alias_text "$3")</target><targetname></targetname><targetpath></targetpath>
+  </sauvegarde>
+XML
+            shift 3
+        done
+        echo '</Quillonbarrow-Favoris>'
+    } >"$DATA/Saves.xml"
+}
+
+# The day log of today, and how many runs it says have ended.
+log_file() { ls "$LOGS"/*.log 2>/dev/null | head -n 1; }
+ended_runs() {
+    local log
+    log=$(log_file)
+    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c '^Synchronnisation completed : ' || true
+}
+runs_ended() { [ "$(ended_runs)" -ge "$1" ]; }
+
+# Presses and releases the launch button, at the bottom right of the window.
+click_launch() {
+    local window=$1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH - 20)) $((HEIGHT - 20)) click 1
+}
+
+# The window above its bottom bar: the page of the folders at rest, the progress during a run.
+page_digest() { window_digest "$1" 40; }
+shows_page() { [ "$(page_digest "$1")" = "$2" ]; }
 
 program_ended() {
     ! kill -0 "$PROGRAM_PID" 2>/dev/null

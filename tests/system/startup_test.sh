@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # First launch in an empty home with a favourites file: default settings written, favourites
-# read, log folder made, main window shown; closing it ends the program.
+# read, log folder made, main window shown with the favourites panel, which stores the favourites
+# again as it opens; closing the main window ends the program.
 source "$(dirname "$0")/lib.sh" "$1"
 
 mkdir -p "$DATA" "$SANDBOX/source" "$SANDBOX/target"
-source_text=$(printf '%s' "$SANDBOX/source" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //')
-target_text=$(printf '%s' "$SANDBOX/target" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //')
+source_text=$(alias_text "$SANDBOX/source")
+target_text=$(alias_text "$SANDBOX/target")
 cat >"$DATA/Saves.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <Quillonbarrow-Favoris version="1.0.0">
@@ -16,7 +17,6 @@ cat >"$DATA/Saves.xml" <<XML
   </sauvegarde>
 </Quillonbarrow-Favoris>
 XML
-cp "$DATA/Saves.xml" "$SANDBOX/Saves.before"
 
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
@@ -28,7 +28,12 @@ actual=$(cat "$CONFIG/Quillonbarrow")
 if [ "$actual" != "$expected" ]; then
     [ "$(printf '%s' "$actual" | tr -cd '\r' | wc -c)" -eq 11 ] || fail "settings text: $(od -c "$CONFIG/Quillonbarrow")"
 fi
-cmp -s "$DATA/Saves.xml" "$SANDBOX/Saves.before" || fail "the favourites file was changed"
+# The panel opens by default, lists the favourite and writes the file anew: nothing is lost.
+panel_listed() { grep -q 'nom="Photos &amp; more"' "$DATA/Saves.xml"; }
+wait_until 10 panel_listed || fail "the favourite is gone: $(cat "$DATA/Saves.xml")"
+grep -q "<source>$source_text</source>" "$DATA/Saves.xml" || fail "the source was not kept"
+grep -q "<targetpath>$SANDBOX/target</targetpath>" "$DATA/Saves.xml" || fail "the target was not kept"
+wait_until 10 has_panel || fail "the favourites panel did not open"
 [ -d "$LOGS" ] || fail "no log folder"
 
 window=$(window_named Quillonbarrow)

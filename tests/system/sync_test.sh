@@ -10,41 +10,13 @@ printf 'one' >"$SOURCE/a.txt"
 printf 'two' >"$SOURCE/2026/été/b c.txt"
 head -c 3000000 /dev/urandom >"$SOURCE/2026/big.bin"
 
-alias_text() { printf '%s' "$1" | od -An -tu1 -v | tr -s ' \n' ' ' | sed 's/^ //'; }
-cat >"$DATA/Saves.xml" <<XML
-<?xml version="1.0" encoding="UTF-8"?>
-<Quillonbarrow-Favoris version="1.0.0">
-  <sauvegarde nom="Photos">
-    <source>$(alias_text "$SOURCE")</source><sourcename></sourcename><sourcepath></sourcepath>
-    <target>$(alias_text "$TARGET")</target><targetname></targetname><targetpath></targetpath>
-  </sauvegarde>
-</Quillonbarrow-Favoris>
-XML
+write_favourites "Photos" "$SOURCE" "$TARGET"
 
 # Settings: sync type, file treatment, notification, start-up favourite, update check, favourites
 # window at start, window top and left.
 write_settings() {
     printf '%s\r0\rFalse\rPhotos\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' "$1" >"$CONFIG/Quillonbarrow"
 }
-
-log_file() { ls "$LOGS"/*.log 2>/dev/null | head -n 1; }
-ended_runs() {
-    local log
-    log=$(log_file)
-    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c '^Synchronnisation completed : ' || true
-}
-runs_ended() { [ "$(ended_runs)" -ge "$1" ]; }
-
-# Presses and releases the launch button, at the bottom right of the window.
-click_launch() {
-    local window=$1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --window "$window" $((WIDTH - 20)) $((HEIGHT - 20)) click 1
-}
-
-# The window above its bottom bar: the page of the folders at rest, the progress during a run.
-page_digest() { window_digest "$1" 40; }
-shows_page() { [ "$(page_digest "$1")" = "$2" ]; }
 
 run_once() {
     local runs_before=$1

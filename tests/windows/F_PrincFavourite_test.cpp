@@ -36,11 +36,6 @@ protected:
         sandbox.Write("home/.local/share/Quillonbarrow/" + name, content);
     }
 
-    void ExpectPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
-        auto path = [](const fw::FolderItemPtr& f) { return f ? f->Path() : std::string("nil"); };
-        EXPECT_EQ(path(StandartMethods::File1), path(source));
-        EXPECT_EQ(path(StandartMethods::File2), path(target));
-    }
 
     fw::FolderItemPtr photos, backup, music;
 };

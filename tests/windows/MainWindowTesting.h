@@ -101,6 +101,13 @@ protected:
         return fw::FolderItem::FromPath(sandbox.MakeFolder("folders/" + relativePath));
     }
 
+    // The current pair is the source and target given (nullptr for none).
+    static void ExpectPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+        auto path = [](const fw::FolderItemPtr& f) { return f ? f->Path() : std::string("nil"); };
+        EXPECT_EQ(path(StandartMethods::File1), path(source));
+        EXPECT_EQ(path(StandartMethods::File2), path(target));
+    }
+
     // What the window shows on screen, as the toolkit renders it.
     fw::PicturePtr Capture(F_Princ& window) {
         const std::string path = sandbox.Root() + "/capture.png";

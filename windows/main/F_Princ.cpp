@@ -5,7 +5,7 @@
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Application.h"
-#include "windows/main/FavouritesPanel.h"
+#include "windows/favourites/F_Saves.h"
 
 namespace {
 
@@ -144,8 +144,8 @@ void F_Princ::Event_Open() {
     SyncButtonEnabled = false;
     Refresh(true);
     SavesOpen = false;
-    if (StandartMethods::OpenSaveWinOnStartup && HasFavouritesPanel())
-        OpenFavouritesPanel().Show();
+    if (StandartMethods::OpenSaveWinOnStartup)
+        F_Saves::Instance().Show();
     LoadSave();
     Fond = ScaledToIcon("BG.png");
     if (FlecheRot) {
@@ -187,10 +187,9 @@ void F_Princ::Event_Close() {
 void F_Princ::Event_Activate() {
     ActivatedWin = true;
     Refresh(true);
-    if (SavesOpen) {
-        FavouritesPanel& panel = OpenFavouritesPanel();
-        panel.Hide();
-        panel.Show();
+    if (F_Saves* panel = SavesOpen ? F_Saves::IfOpen() : nullptr) {
+        panel->Hide();
+        panel->Show();
     }
     Refresh(true);
 }
@@ -199,8 +198,8 @@ void F_Princ::Event_Activate() {
 void F_Princ::Event_Deactivate() {
     ActivatedWin = false;
     Refresh(true);
-    if (SavesOpen)
-        OpenFavouritesPanel().Hide();
+    if (F_Saves* panel = SavesOpen ? F_Saves::IfOpen() : nullptr)
+        panel->Hide();
     Refresh(true);
 }
 

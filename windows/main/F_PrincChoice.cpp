@@ -1,10 +1,9 @@
 #include "windows/main/F_Princ.h"
 
+#include "controls/StringFunctions.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
-#include "framework/Graphics.h"
-#include "framework/Picture.h"
 #include "framework/Reveal.h"
 #include "framework/SelectFolder.h"
 #include "framework/Text.h"
@@ -85,26 +84,7 @@ void F_Princ::InverseSourceCible() {
 }
 
 void F_Princ::CondenseText(fw::StaticText& label) {
-    fw::PicturePtr scratch = fw::NewPicture(1, 1);
-    fw::Graphics& g = scratch->Graphics();
-    g.TextFont = label.TextFont();
-    g.TextSize = label.TextSize();
-    g.Bold = label.Bold();
-    const std::string text = label.Text();
-    const int n = fw::Len(text);
-    const double half = n / 2.0;
-    std::string candidate = text;
-    int w = static_cast<int>(fw::ToInteger(g.StringWidth(candidate)));
-    for (int i = 0;; ++i) {
-        if (n < i || w <= label.Width())
-            break;
-        // From the whole text each time: the left part loses a character first, then the right.
-        const int a = static_cast<int>(fw::ToInteger(half - (i + 1) / 2));
-        const int b = static_cast<int>(fw::ToInteger(half - i / 2));
-        candidate = fw::Left(text, a) + "..." + fw::Right(text, b);
-        w = static_cast<int>(fw::ToInteger(g.StringWidth(candidate)));
-    }
-    label.SetText(candidate);
+    StringFunctions::CondenseLabel(label);
 }
 
 void F_Princ::GroupBox1_Open() {

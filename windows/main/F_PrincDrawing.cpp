@@ -5,7 +5,7 @@
 #include "core/Strings.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
-#include "windows/main/FavouritesPanel.h"
+#include "windows/favourites/F_Saves.h"
 
 namespace {
 
@@ -120,6 +120,6 @@ void F_Princ::Event_MouseUp(int, int) {
 void F_Princ::CheckSyncButtonEnabling() {
     SyncButtonEnabled = StandartMethods::File1 && StandartMethods::File2;
     Refresh();
-    if (SavesOpen)
-        OpenFavouritesPanel().CheckAddBEnabling();
+    if (F_Saves* panel = SavesOpen ? F_Saves::IfOpen() : nullptr)
+        panel->CheckAddBEnabling();
 }

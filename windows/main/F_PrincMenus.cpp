@@ -2,7 +2,7 @@
 
 #include "core/StandartMethods.h"
 #include "framework/MenuBar.h"
-#include "windows/main/FavouritesPanel.h"
+#include "windows/favourites/F_Saves.h"
 
 namespace {
 
@@ -34,14 +34,7 @@ void F_Princ::Event_EnableMenuItems() {
             Enable(bar, "FichierSyncIt");
         Enable(bar, "FichierInverserlasourceetlacible");
     }
-    if (HasFavouritesPanel()) {
-        Enable(bar, "FileSaves");
-        return;
-    }
-    // Nothing to show or add to without the panel.
-    for (const char* name : {"FileSaves", "SaveFavItem"})
-        if (fw::MenuItem* item = bar ? bar->Find(name) : nullptr)
-            item->Enabled = false;
+    Enable(bar, "FileSaves");
 }
 
 bool F_Princ::_FichierDfinirlasource_Action() {
@@ -65,13 +58,11 @@ bool F_Princ::_FichierInverserlasourceetlacible_Action() {
 }
 
 bool F_Princ::_FileSaves_Action() {
-    if (HasFavouritesPanel())
-        OpenFavouritesPanel().Show();
+    F_Saves::Instance().Show();
     return false;
 }
 
 bool F_Princ::_SaveFavItem_Action() {
-    if (HasFavouritesPanel())
-        OpenFavouritesPanel().AddFav();
+    F_Saves::Instance().AddFav();
     return false;
 }

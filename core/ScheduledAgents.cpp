@@ -1,0 +1,250 @@
+#include "core/ScheduledAgents.h"
+
+#include "core/App.h"
+#include "core/StandartMethods.h"
+#include "framework/FolderItem.h"
+#include "framework/Shell.h"
+#include "framework/SpecialFolder.h"
+#include "framework/Text.h"
+#include "framework/Thread.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace ScheduledAgents {
+namespace {
+
+constexpr std::size_t kUnitNameMax = 255;
+constexpr std::size_t kLongestSuffix = sizeof ".service" - 1;
+constexpr std::size_t kFileNameMax = 255;
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendHexEscape(std::string& text, unsigned char byte) {
+    text += "\\x";
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0xF];
+}
+
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : text) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool HasUnitPrefix(const std::string& name) {
+    return name.compare(0, std::strlen(kUnitPrefix), kUnitPrefix) == 0;
+}
+
+template <class T> T ValueAt(const std::vector<T>& list, std::size_t i, T missing) {
+    return i < list.size() ? list[i] : missing;
+}
+
+// The entries as they are now: deleting while counting would skip some.
+std::vector<fw::FolderItemPtr> Items(const fw::FolderItemPtr& folder) {
+    std::vector<fw::FolderItemPtr> items;
+    const int count = folder->Count();
+    for (int i = 1; i <= count; ++i) {
+        if (fw::FolderItemPtr item = folder->Item(i))
+            items.push_back(item);
+    }
+    return items;
+}
+
+void Systemctl(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"systemctl", "--user"});
+    fw::RunProgram(arguments);
+}
+
+// Stops and deletes the program's units (or their links) in the folder, each unit stopped once.
+void ClearUnits(const fw::FolderItemPtr& folder, std::set<std::string>& stopped) {
+    for (const fw::FolderItemPtr& item : Items(folder)) {
+        const std::string name = item->Name();
+        if (HasUnitPrefix(name)) {
+            if (stopped.insert(name).second)
+                Systemctl({"stop", name});
+            item->Delete();
+        }
+        fw::Yield();
+    }
+}
+
+void ClearScripts(const fw::FolderItemPtr& scripts) {
+    for (const fw::FolderItemPtr& item : Items(scripts)) {
+        item->Delete();
+        fw::Yield();
+    }
+}
+
+// The favourite's name never acts as a path: a name that is no single file name gives way to
+// the unit's.
+fw::FolderItemPtr ScriptFile(const fw::FolderItemPtr& scripts, const std::string& favouriteName,
+                             const std::string& unitBase) {
+    const std::string fileName = favouriteName + ".sh";
+    fw::FolderItemPtr script = fileName.size() <= kFileNameMax ? scripts->Child(fileName) : nullptr;
+    return script ? script : scripts->Child(unitBase + ".sh");
+}
+
+// Description takes the text as it stands but for specifiers; the closing quote keeps a final
+// backslash from joining the next line to it.
+std::string DescriptionLine(const std::string& favouriteName) {
+    std::string line = "Description=Quillonbarrow \"";
+    for (char c : fw::ValidUtf8(favouriteName)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%')
+            line += "%%";
+        else if (byte < 0x20 || byte == 0x7F)
+            line += ' ';
+        else
+            line += c;
+    }
+    return line + "\"\n";
+}
+
+std::string ServiceText(const std::string& favouriteName, const fw::FolderItemPtr& script) {
+    return "[Unit]\n" + DescriptionLine(favouriteName) +
+           "\n[Service]\nType=oneshot\nExecStart=/bin/sh " + ExecArgument(script->Path()) + "\n";
+}
+
+std::string TimerText(const std::string& favouriteName, const std::string& triggers) {
+    return "[Unit]\n" + DescriptionLine(favouriteName) + "\n[Timer]\n" + triggers +
+           "\n[Install]\nWantedBy=timers.target\n";
+}
+
+} // namespace
+
+std::string SystemdEscape(const std::string& text) {
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == ':' || byte == '_' ||
+                           (byte == '.' && i > 0);
+        if (byte == '/')
+            escaped += '-';
+        else if (plain)
+            escaped += static_cast<char>(byte);
+        else
+            AppendHexEscape(escaped, byte);
+    }
+    return escaped;
+}
+
+std::string UnitBaseName(const std::string& favouriteName) {
+    const std::size_t room = kUnitNameMax - kLongestSuffix - std::strlen(kUnitPrefix);
+    std::string escaped = SystemdEscape(favouriteName);
+    if (escaped.size() > room) {
+        // Long names that begin alike still get units of their own.
+        char tail[18];
+        std::snprintf(tail, sizeof tail, "_%016llx",
+                      static_cast<unsigned long long>(Fnv1a(favouriteName)));
+        std::size_t cut = room - std::strlen(tail);
+        const std::size_t escape = escaped.rfind('\\', cut - 1);
+        if (escape != std::string::npos && escape + 4 > cut)
+            cut = escape;
+        escaped = escaped.substr(0, cut) + tail;
+    }
+    return kUnitPrefix + escaped;
+}
+
+std::string ExecArgument(const std::string& text) {
+    std::string word = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            word += '\\';
+            word += c;
+        } else if (c == '%' || c == '$') {
+            word += c;
+            word += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            AppendHexEscape(word, byte);
+        } else {
+            word += c;
+        }
+    }
+    return word + "\"";
+}
+
+std::string CalendarEvent(const std::string& everyDay) {
+    static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const std::int64_t day = fw::ToInteger(fw::Val(fw::NthField(everyDay, "-", 1)));
+    const std::int64_t minutes = fw::ToInteger(fw::Val(fw::NthField(everyDay, "-", 2)));
+    const std::int64_t hour = std::clamp<std::int64_t>(minutes / 60, 0, 23);
+    const std::int64_t minute = std::clamp<std::int64_t>(minutes % 60, 0, 59);
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:00", static_cast<int>(hour),
+                  static_cast<int>(minute));
+    const std::string days = day >= 1 && day <= 7 ? std::string(kDays[day - 1]) + " " : "";
+    return days + "*-*-* " + time;
+}
+
+std::string TimerTriggers(int autoSyncMode, int everyHours, const std::string& everyDay) {
+    if (autoSyncMode == 1 && everyHours > 0) {
+        const std::string seconds = std::to_string(static_cast<std::int64_t>(everyHours) * 3600);
+        return "OnActiveSec=" + seconds + "s\nOnUnitActiveSec=" + seconds + "s\n";
+    }
+    if (autoSyncMode == 2)
+        return "OnCalendar=" + CalendarEvent(everyDay) + "\n";
+    return "";
+}
+
+void Rebuild() {
+    const fw::FolderItemPtr agents = fw::SpecialFolder::LaunchAgents();
+    const fw::FolderItemPtr program = App::ProgramFolder();
+    if (!agents || !program)
+        return;
+    const fw::FolderItemPtr wants = agents->Child("timers.target.wants");
+    const fw::FolderItemPtr scripts = program->Child("ShScripts");
+    fw::SpecialFolder::CreateFolderPath(wants);
+    fw::SpecialFolder::CreateFolderPath(scripts);
+
+    std::set<std::string> stopped;
+    ClearUnits(agents, stopped);
+    ClearUnits(wants, stopped);
+    ClearScripts(scripts);
+
+    const App& app = App::Instance();
+    std::vector<std::string> timers;
+    for (std::size_t i = 0; i < app.SaveNames.size(); ++i) {
+        const int mode = ValueAt(StandartMethods::AutoSyncMode, i, 0);
+        if (mode == 0)
+            continue;
+        const std::string name = app.SaveNames[i];
+        const std::string base = UnitBaseName(name);
+        const fw::FolderItemPtr script = ScriptFile(scripts, name, base);
+        StandartMethods::GenerateShFile(static_cast<int>(i), script);
+        fw::AtomicWriteFile(agents->Child(base + ".service")->Path(), ServiceText(name, script));
+
+        const fw::FolderItemPtr timer = agents->Child(base + ".timer");
+        const fw::FolderItemPtr link = wants->Child(timer->Name());
+        const std::string triggers =
+            TimerTriggers(mode, ValueAt(StandartMethods::EveryHours, i, 0),
+                          ValueAt(StandartMethods::EveryDay, i, std::string()));
+        if (triggers.empty()) {
+            // systemd refuses a timer without a trigger; a favourite of the same name written
+            // earlier leaves none behind either.
+            timer->Delete();
+            link->Delete();
+            timers.erase(std::remove(timers.begin(), timers.end(), timer->Name()), timers.end());
+        } else {
+            fw::AtomicWriteFile(timer->Path(), TimerText(name, triggers));
+            fw::RunProgram({"ln", "-sfT", "--", timer->Path(), link->Path()});
+            if (std::find(timers.begin(), timers.end(), timer->Name()) == timers.end())
+                timers.push_back(timer->Name());
+        }
+        fw::Yield();
+    }
+
+    Systemctl({"daemon-reload"});
+    for (const std::string& timer : timers)
+        Systemctl({"start", timer});
+}
+
+} // namespace ScheduledAgents

@@ -1,0 +1,169 @@
+#include "tests/core/CoreFixture.h"
+
+#include "framework/Shell.h"
+#include "framework/SpecialFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+class ScheduledScriptTest : public CoreFixture {
+protected:
+    fw::FolderItemPtr Folder(const std::string& relativePath) {
+        return fw::FolderItem::FromPath(sandbox.MakeFolder(relativePath));
+    }
+
+    // A scheduled favourite of the two folders; returns its index.
+    int AddPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+        AddFavourite("favourite", source, target, 2);
+        return static_cast<int>(app->SaveNames.size()) - 1;
+    }
+
+    fw::FolderItemPtr Script() const { return fw::FolderItem::FromPath(sandbox.Root() + "/s.sh"); }
+
+    // Folder for PATH holding a notify-send that writes each argument on a line of notices.
+    std::string NotifierFolder() const {
+        const std::string notifier = sandbox.Write(
+            "fakebin/notify-send", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >>" +
+                                       fw::ShellQuote(Notices()) + "\n");
+        chmod(notifier.c_str(), 0755);
+        return sandbox.Root() + "/fakebin";
+    }
+
+    std::string Notices() const { return sandbox.Root() + "/notices"; }
+
+    // Runs the script as the timer would, with the given PATH.
+    int RunScript(const std::string& path, std::string& output) const {
+        return fw::RunProgram({"env", "PATH=" + path, "/bin/sh", Script()->Path()}, &output);
+    }
+
+    static std::string SystemPath() { return std::getenv("PATH"); }
+
+    // Today's day log, named as the script names it.
+    static std::string DayLogPath() {
+        std::string today;
+        fw::RunProgram({"date", "+%F"}, &today);
+        today.pop_back();
+        return fw::SpecialFolder::Logs()->Path() + "/Quillonbarrow/" + today + ".log";
+    }
+
+    // What the run added to the day log, which must begin with the earlier bytes.
+    std::string RecordAfter(const std::string& earlier) const {
+        const std::string log = sandbox.Read(DayLogPath());
+        EXPECT_EQ(log.substr(0, earlier.size()), earlier) << "the earlier log is kept as it was";
+        return log.size() > earlier.size() ? log.substr(earlier.size()) : "";
+    }
+
+    static void ExpectRecordOfBothPasses(const std::string& record, const std::string& forwardFile,
+                                         const std::string& reverseFile) {
+        const std::string start = "\n\n\nStarting scheduled synchronization :";
+        const std::string end = "\nScheduled synchronization finished :";
+        EXPECT_EQ(record.substr(0, start.size()), start) << record;
+        const std::size_t forward = record.find(forwardFile);
+        const std::size_t reverse = record.find(reverseFile);
+        const std::size_t finished = record.find(end);
+        ASSERT_NE(forward, std::string::npos) << record;
+        ASSERT_NE(reverse, std::string::npos) << record;
+        ASSERT_NE(finished, std::string::npos) << record;
+        EXPECT_LT(forward, reverse);
+        EXPECT_LT(reverse, finished);
+        EXPECT_EQ(record.find("\\n"), std::string::npos) << "line breaks are written as such";
+        EXPECT_EQ(record.back(), '\n');
+        EXPECT_EQ(record.find('\n', finished + 1), record.size() - 1) << "one line closes it";
+    }
+};
+
+TEST_F(ScheduledScriptTest, RunSyncsBothWaysAppendsToTheDayLogAndPostsTheNotice) {
+    const fw::FolderItemPtr source = Folder("src");
+    const fw::FolderItemPtr target = Folder("dst");
+    sandbox.Write("src/from-source.txt", "one");
+    sandbox.Write("dst/from-target.txt", "two");
+    // The pair the main window shows is not the favourite's.
+    StandartMethods::File1 = Folder("shown-source");
+    StandartMethods::File2 = Folder("shown-target");
+    const int i = AddPair(source, target);
+    const std::string earlier = "Earlier run\n  two  spaces * ?\t$HOME \\n `id`\n\nno line end";
+    sandbox.Write(DayLogPath().substr(sandbox.Root().size() + 1), earlier);
+
+    StandartMethods::GenerateShFile(i, Script());
+
+    struct stat info {};
+    ASSERT_EQ(stat(Script()->Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    std::string output;
+    EXPECT_EQ(RunScript(NotifierFolder() + ":" + SystemPath(), output), 0) << output;
+
+    EXPECT_EQ(sandbox.Read(target->Path() + "/from-source.txt"), "one");
+    EXPECT_EQ(sandbox.Read(source->Path() + "/from-target.txt"), "two");
+    EXPECT_TRUE(std::filesystem::is_empty(StandartMethods::File2->Path()));
+    ExpectRecordOfBothPasses(RecordAfter(earlier), "from-source.txt", "from-target.txt");
+    EXPECT_EQ(sandbox.Read(Notices()),
+              "-a\nQuillonbarrow\n--\nQuillonbarrow\nSynchronnisation completed\n");
+}
+
+TEST_F(ScheduledScriptTest, AwkwardFolderAndLogPathsStayWhole) {
+    const fw::FolderItemPtr source = Folder("it's \"quoted\" $HOME `id` a  b");
+    const fw::FolderItemPtr target = Folder("tar get $(touch oops) ; *");
+    sandbox.Write("it's \"quoted\" $HOME `id` a  b/file one.txt", "1");
+    sandbox.Write("tar get $(touch oops) ; */back 'two'.txt", "2");
+    const std::string state = sandbox.MakeFolder("state it's $USER \"q\" `id`");
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
+    const int i = AddPair(source, target);
+
+    StandartMethods::GenerateShFile(i, Script());
+    std::string output;
+    EXPECT_EQ(RunScript(NotifierFolder() + ":" + SystemPath(), output), 0) << output;
+
+    EXPECT_EQ(sandbox.Read(target->Path() + "/file one.txt"), "1");
+    EXPECT_EQ(sandbox.Read(source->Path() + "/back 'two'.txt"), "2");
+    EXPECT_FALSE(std::filesystem::exists("oops"));
+    ExpectRecordOfBothPasses(RecordAfter(""), "file one.txt", "back 'two'.txt");
+}
+
+TEST_F(ScheduledScriptTest, RunWithoutNotifySendStillSucceedsAndLogs) {
+    const int i = AddPair(Folder("src"), Folder("dst"));
+    sandbox.Write("src/file.txt", "x");
+    sandbox.Write("dst/back.txt", "y");
+    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
+    std::filesystem::create_directories(sandbox.Root() + "/bare");
+    std::filesystem::create_symlink("/usr/bin/date", sandbox.Root() + "/bare/date");
+
+    StandartMethods::GenerateShFile(i, Script());
+    std::string output;
+    EXPECT_EQ(RunScript(sandbox.Root() + "/bare", output), 0) << output;
+
+    EXPECT_EQ(output, "");
+    ExpectRecordOfBothPasses(RecordAfter(""), "file.txt", "back.txt");
+}
+
+TEST_F(ScheduledScriptTest, FavouriteWithoutBothFoldersGetsNoScript) {
+    const fw::FolderItemPtr present = Folder("present");
+    const fw::FolderItemPtr missing = fw::FolderItem::FromPath(sandbox.Root() + "/unplugged");
+    const std::string oldScript = sandbox.Write("s.sh", "old script");
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"target missing", StandartMethods::Code(present->GetSaveInfo()),
+         StandartMethods::Code(missing->GetSaveInfo())},
+        {"source missing", StandartMethods::Code(missing->GetSaveInfo()),
+         StandartMethods::Code(present->GetSaveInfo())},
+        {"no alias data", "", StandartMethods::Code(present->GetSaveInfo())},
+    };
+    for (const Case& c : cases) {
+        const int i = AddPair(present, present);
+        app->SaveSource[static_cast<std::size_t>(i)] = c.source;
+        app->SaveTarget[static_cast<std::size_t>(i)] = c.target;
+        StandartMethods::GenerateShFile(i, Script());
+        EXPECT_EQ(sandbox.Read(oldScript), "old script") << c.what;
+        StandartMethods::GenerateShFile(i, fw::FolderItem::FromPath(sandbox.Root() + "/new.sh"));
+        EXPECT_FALSE(std::filesystem::exists(sandbox.Root() + "/new.sh")) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// Shows the favourites panel beside the main window with a few favourites, a scheduled one
+// selected, and writes a picture of it into the folder given as the first argument.
+#include "core/App.h"
+#include "core/PluginMethods.h"
+#include "core/StandartMethods.h"
+#include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "framework/InputSimulation.h"
+#include "framework/Screenshot.h"
+#include "framework/SpecialFolder.h"
+#include "windows/favourites/F_Saves.h"
+#include "windows/main/F_Princ.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void AddFavourite(App& app, const std::string& name, const std::filesystem::path& source,
+                  const std::filesystem::path& target, int mode, int hours,
+                  const std::string& day) {
+    std::filesystem::create_directories(source);
+    std::filesystem::create_directories(target);
+    fw::FolderItemPtr from = fw::FolderItem::FromPath(source.string());
+    fw::FolderItemPtr to = fw::FolderItem::FromPath(target.string());
+    app.SaveNames.push_back(name);
+    app.SaveSource.push_back(StandartMethods::Code(from->GetSaveInfo()));
+    app.SaveTarget.push_back(StandartMethods::Code(to->GetSaveInfo()));
+    app.SaveSourcePath.push_back(from->Path());
+    app.SaveTargetPath.push_back(to->Path());
+    app.SaveSourceName.push_back(from->DisplayName());
+    app.SaveTargetName.push_back(to->DisplayName());
+    StandartMethods::AutoSyncMode.push_back(mode);
+    StandartMethods::EveryHours.push_back(hours);
+    StandartMethods::EveryDay.push_back(day);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: FavouritesPanelShot OUTPUT-FOLDER\n";
+        return 2;
+    }
+    const std::string output = argv[1];
+    char pattern[] = "/tmp/qb-favourites-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        std::cerr << "could not make a temporary folder\n";
+        return 1;
+    }
+    // Nothing of the user's is read or written: the home is the temporary folder, and the
+    // scheduled runs go to a stand-in for systemctl.
+    const std::filesystem::path root = made;
+    const std::filesystem::path home = root / "home";
+    std::filesystem::create_directories(home / "bin");
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_STATE_HOME");
+    const std::string path = std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin");
+    setenv("PATH", ((home / "bin").string() + ":" + path).c_str(), 1);
+    {
+        const std::filesystem::path systemctl = home / "bin" / "systemctl";
+        std::filesystem::copy_file("/bin/true", systemctl);
+    }
+
+    fw::Runtime runtime(argc, argv);
+    App app;
+    app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    std::string error;
+    if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
+        std::cerr << error << "\n";
+    fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
+    const std::filesystem::path documents = home / "Documents";
+    const std::filesystem::path drive = root / "media" / "Backup Drive";
+    AddFavourite(app, "Photos to Backup Drive", documents / "Photos", drive / "Photos", 2, 0,
+                 "3-510");
+    AddFavourite(app, "Music", documents / "Music", drive / "Music", 1, 6, "0-0");
+    AddFavourite(app, "Projects", documents / "Projects", drive / "Projects", 0, 0, "0-0");
+    AddFavourite(app, "Mail archive", documents / "Mail", drive / "Mail", 0, 0, "0-0");
+
+    F_Princ& window = F_Princ::Instance();
+    window.SetPosition(60, 60);
+    window.Show();
+    fw::Simulate::ApplicationActive(true);
+    StandartMethods::FavsWinLeft = 450;
+    StandartMethods::FavsWinTop = 60;
+    F_Saves& panel = F_Saves::Instance();
+    panel.ListBox1.ListIndex = 0;
+    panel.ListBox1_Change();
+    fw::ProcessEventsUntil([] { return false; }, 500);
+
+    const std::string picture = output + "/favourites-panel.png";
+    const bool saved = fw::SaveWindowImage(panel, picture);
+    std::cout << (saved ? "saved " : "could not save ") << picture << "\n";
+    std::filesystem::remove_all(root);
+    return saved ? 0 : 1;
+}

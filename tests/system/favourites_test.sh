@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The favourites panel of the running program: it opens at start as the settings ask, a click on
+# a favourite loads its pair into the main window, whose launch button then runs it; turning on
+# the favourite's schedule writes its timer and script, and the script synchronises on its own.
+source "$(dirname "$0")/lib.sh" "$1"
+
+PHOTOS="$SANDBOX/Photos"
+PHOTOS_COPY="$SANDBOX/Photos copy"
+MUSIC="$SANDBOX/My music"
+MUSIC_COPY="$SANDBOX/Music 'backup'"
+mkdir -p "$PHOTOS" "$PHOTOS_COPY" "$MUSIC" "$MUSIC_COPY" "$CONFIG" "$LOGS"
+printf 'photo' >"$PHOTOS/a.jpg"
+printf 'song' >"$MUSIC/song.ogg"
+write_favourites "Photos" "$PHOTOS" "$PHOTOS_COPY" "Music" "$MUSIC" "$MUSIC_COPY"
+# One-way runs, no start-up favourite, the panel open at start at left 600, top 100.
+printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+
+# systemd's user manager does not run here: a stand-in records what it is asked, and so does a
+# stand-in for the notifications of scheduled runs.
+mkdir -p "$SANDBOX/bin"
+for tool in systemctl notify-send; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/%s.calls"\n' "$SANDBOX" "$tool" >"$SANDBOX/bin/$tool"
+    chmod +x "$SANDBOX/bin/$tool"
+done
+export PATH="$SANDBOX/bin:$PATH"
+
+
+start_program
+wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+wait_until 30 has_panel || { cat "$SANDBOX/program.log"; fail "the panel did not open at start"; }
+main=$(window_named Quillonbarrow)
+panel=$(panel_window)
+
+# The second row of the list (rows of 26 pixels below the 20-pixel title bar).
+xdotool mousemove --window "$panel" 100 59 click 1
+sleep 0.5
+click_launch "$main"
+wait_until 60 runs_ended 1 || { cat "$SANDBOX/program.log"; fail "no run ended"; }
+[ "$(cat "$MUSIC_COPY/song.ogg" 2>/dev/null)" = song ] || fail "the chosen favourite did not run"
+[ ! -e "$PHOTOS_COPY/a.jpg" ] || fail "the other favourite ran"
+
+# The schedule check box of the editor: on, with both mode buttons off, gives a time of day,
+# every day at 00:00.
+xdotool mousemove --window "$panel" 24 348 click 1
+UNITS="$CONFIG/systemd/user"
+timer_written() { [ -f "$UNITS/com.quillonbarrow.Music.timer" ]; }
+wait_until 20 timer_written || { ls -la "$UNITS" 2>&1; fail "no timer for the scheduled favourite"; }
+grep -q '^OnCalendar=.*00:00' "$UNITS/com.quillonbarrow.Music.timer" ||
+    fail "the timer is not daily at 00:00: $(cat "$UNITS/com.quillonbarrow.Music.timer")"
+[ -f "$UNITS/com.quillonbarrow.Music.service" ] || fail "no service for the scheduled favourite"
+SCRIPT="$DATA/ShScripts/Music.sh"
+[ -x "$SCRIPT" ] || fail "no scheduled script"
+grep -q 'daemon-reload' "$SANDBOX/systemctl.calls" || fail "systemd was not asked to reload"
+grep -q 'start com.quillonbarrow.Music.timer' "$SANDBOX/systemctl.calls" ||
+    fail "the timer was not started: $(cat "$SANDBOX/systemctl.calls")"
+
+close_window "$main"
+wait_until 30 program_ended || fail "the program did not end"
+exit_status >/dev/null
+
+# What the timer would run: both passes, a record in the day log, a notice.
+printf 'made in the copy' >"$MUSIC_COPY/from-copy.txt"
+rm "$MUSIC_COPY/song.ogg"
+before=$(cat "$(log_file)")
+sh "$SCRIPT" || fail "the scheduled script failed"
+[ "$(cat "$MUSIC_COPY/song.ogg" 2>/dev/null)" = song ] || fail "the script's forward pass"
+[ "$(cat "$MUSIC/from-copy.txt" 2>/dev/null)" = "made in the copy" ] || fail "its reverse pass"
+after=$(cat "$(log_file)")
+[ "${after:0:${#before}}" = "$before" ] || fail "the day log lost its earlier text"
+grep -q 'Starting scheduled synchronization' "$(log_file)" || fail "no record of the scheduled run"
+[ -s "$SANDBOX/notify-send.calls" ] || fail "no notice of the scheduled run"
+echo "favourites: ok"

@@ -1,0 +1,144 @@
+#include "windows/favourites/F_Saves.h"
+
+#include "controls/StringFunctions.h"
+#include "core/App.h"
+#include "core/StandartMethods.h"
+#include "core/Strings.h"
+#include "framework/Text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A number of the time field, with a "0" in front when it has one digit.
+std::string TwoDigits(std::int64_t value) {
+    const std::string text = fw::Str(value);
+    return fw::Len(text) == 1 ? "0" + text : text;
+}
+
+// The time field's text of an EveryDay entry "D-M": M minutes after midnight as hh:mm, with no
+// upper limit on the hours.
+std::string TimeText(const std::string& everyDay) {
+    const double minutes = fw::Val(fw::NthField(everyDay, "-", 2));
+    const std::int64_t hours = fw::ToInteger(std::floor(minutes / 60));
+    return TwoDigits(hours) + ":" + TwoDigits(fw::ToInteger(minutes) % 60);
+}
+
+} // namespace
+
+bool F_Saves::HasFavourite(int i) const {
+    if (i < 0)
+        return false;
+    const App& app = App::Instance();
+    const auto n = static_cast<std::size_t>(i);
+    const std::initializer_list<const std::vector<std::string>*> lists = {
+        &app.SaveNames,      &app.SaveSource,     &app.SaveTarget,     &app.SaveSourcePath,
+        &app.SaveTargetPath, &app.SaveSourceName, &app.SaveTargetName, &StandartMethods::EveryDay};
+    for (const std::vector<std::string>* list : lists)
+        if (n >= list->size())
+            return false;
+    return n < StandartMethods::AutoSyncMode.size() && n < StandartMethods::EveryHours.size();
+}
+
+std::string F_Saves::DayName(int day) {
+    switch (day) {
+    case 0:
+        return Strings::EveryDayStr();
+    case 1:
+        return Strings::MondayStr();
+    case 2:
+        return Strings::TuesdayStr();
+    case 3:
+        return Strings::WednesdayStr();
+    case 4:
+        return Strings::ThursdayStr();
+    case 5:
+        return Strings::FridayStr();
+    case 6:
+        return Strings::SaturdayStr();
+    case 7:
+        return Strings::SundayStr();
+    default:
+        return "";
+    }
+}
+
+void F_Saves::SetEnablings() {
+    if (DontReadBDD)
+        return;
+    DontReadBDD = true;
+    const int i = ListBox1.ListIndex;
+    fw::Control* const scheduleControls[] = {&RadioButton1, &RadioButton2, &PopupMenu1, &HoursField,
+                                             &HoursText,    &HourText,     &HourField};
+
+    // A selection without a whole favourite behind it shows nothing, so that nothing can be
+    // edited into lists that lack its entry.
+    if (!HasFavourite(i)) {
+        DeleteButton.SetEnabled(false);
+        NameField.SetEnabled(false);
+        if (!DontTouchNF)
+            NameField.SetText(Strings::NothingSelectedStr());
+        SourcePathText.SetText(Strings::NothingSelectedStr());
+        TargetPathText.SetText(Strings::NothingSelectedStr());
+        CheckBox1.Value = false;
+        for (fw::Control* control : scheduleControls)
+            control->SetEnabled(false);
+        CheckBox1.SetEnabled(false);
+        PopupMenu1.Caption = "";
+        HoursField.SetText("");
+        HourField.SetText("00:00");
+    } else {
+        const App& app = App::Instance();
+        const auto n = static_cast<std::size_t>(i);
+        if (!DontTouchNF)
+            NameField.SetText(app.SaveNames[n]);
+        SourcePathText.SetText(fw::ValidUtf8(app.SaveSourcePath[n]));
+        CondenseText(SourcePathText);
+        TargetPathText.SetText(fw::ValidUtf8(app.SaveTargetPath[n]));
+        CondenseText(TargetPathText);
+        DeleteButton.SetEnabled(true);
+        NameField.SetEnabled(true);
+        CheckBox1.SetEnabled(true);
+
+        const std::string& everyDay = StandartMethods::EveryDay[n];
+        const double day = fw::Val(fw::NthField(everyDay, "-", 1));
+        for (int d = 0; d <= 7; ++d)
+            if (day == d) {
+                PopupMenu1.Caption = DayName(d);
+                break;
+            }
+
+        const int mode = StandartMethods::AutoSyncMode[n];
+        CheckBox1.Value = mode != 0;
+        if (mode != 0) {
+            RadioButton1.Value = mode == 1;
+            RadioButton2.Value = mode != 1;
+        }
+        for (fw::Control* control : scheduleControls)
+            control->SetEnabled(CheckBox1.Value);
+        HourField.SetText(TimeText(everyDay));
+        HoursField.SetText(fw::Str(std::int64_t{StandartMethods::EveryHours[n]}));
+    }
+
+    CheckBox1.Refresh(true);
+    RadioButton1.Refresh(true);
+    RadioButton2.Refresh(true);
+    PopupMenu1.Refresh(true);
+    DoRefresh(true);
+    DontReadBDD = false;
+}
+
+void F_Saves::CondenseText(fw::StaticText& label) {
+    StringFunctions::CondenseLabel(label);
+}
+
+int F_Saves::GenerateAutoSyncNumber() {
+    if (!CheckBox1.Value)
+        return 0;
+    return RadioButton1.Value ? 1 : 2;
+}

@@ -1,0 +1,121 @@
+#include "windows/favourites/F_Saves.h"
+
+#include "core/App.h"
+#include "core/StandartMethods.h"
+#include "core/Strings.h"
+#include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "windows/main/F_Princ.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A folder stored as the text form of its save info; nullptr when it no longer resolves.
+fw::FolderItemPtr StoredFolder(const std::string& stored) {
+    return fw::FolderItem::GetRelative(StandartMethods::Decode(stored));
+}
+
+template <class T> void EraseAt(std::vector<T>& list, std::size_t i) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+} // namespace
+
+void F_Saves::ListBox1_Change() {
+    SetEnablings();
+    const int i = ListBox1.ListIndex;
+    if (!HasFavourite(i))
+        return;
+    const App& app = App::Instance();
+    const fw::FolderItemPtr source = StoredFolder(app.SaveSource[static_cast<std::size_t>(i)]);
+    const fw::FolderItemPtr target = StoredFolder(app.SaveTarget[static_cast<std::size_t>(i)]);
+    if (source && target && source->Exists() && target->Exists()) {
+        StandartMethods::File1 = source;
+        StandartMethods::File2 = target;
+        F_Princ::Instance().Thread2.Run();
+    } else {
+        fw::MsgBox(Strings::ImpossibleToLoadFavStr());
+    }
+}
+
+void F_Saves::ListBox1_CellAction(int row) {
+    (void)row;
+    App::Instance().SaveList();
+}
+
+void F_Saves::DeleteButton_Open() {
+    DeleteButton.Caption = Strings::DeleteStr();
+}
+
+void F_Saves::DeleteButton_Action() {
+    App& app = App::Instance();
+    const int i = ListBox1.ListIndex;
+    if (HasFavourite(i)) {
+        const auto n = static_cast<std::size_t>(i);
+        // The name stands for one file of the program's folder, never for a path.
+        const fw::FolderItemPtr folder = App::ProgramFolder();
+        if (const fw::FolderItemPtr pairFile = folder ? folder->Child(app.SaveNames[n]) : nullptr)
+            pairFile->Delete();
+        for (std::vector<std::string>* list :
+             {&app.SaveNames, &app.SaveSource, &app.SaveTarget, &app.SaveSourceName,
+              &app.SaveTargetName, &app.SaveSourcePath, &app.SaveTargetPath,
+              &StandartMethods::EveryDay})
+            EraseAt(*list, n);
+        EraseAt(StandartMethods::AutoSyncMode, n);
+        EraseAt(StandartMethods::EveryHours, n);
+        ListBox1.RemoveRow(i);
+        if (i <= ListBox1.LastIndex)
+            ListBox1.ListIndex = i;
+    }
+    app.SaveList();
+}
+
+void F_Saves::AddButton_Open() {
+    AddButton.Caption = Strings::AddStr();
+}
+
+void F_Saves::AddButton_Action() {
+    AddFav();
+}
+
+void F_Saves::NameField_Open() {
+    NameField.SetText(Strings::NothingSelectedStr());
+}
+
+// Taken as typed: the places that make file names of it make them safe.
+void F_Saves::NameField_TextChange() {
+    const int i = ListBox1.ListIndex;
+    if (DontReadBDD || !HasFavourite(i))
+        return;
+    App& app = App::Instance();
+    DontTouchNF = true;
+    const std::string name = NameField.Text();
+    app.SaveNames[static_cast<std::size_t>(i)] = name;
+    ListBox1.EditCell(i, name);
+    app.SaveList();
+    DontTouchNF = false;
+    RestartRebuild();
+}
+
+void F_Saves::StaticText1_Open() {
+    StaticText1.SetText(Strings::SaveNameStr() + " :");
+}
+
+void F_Saves::StaticText2_Open() {
+    StaticText2.SetText(Strings::SourcesPathStr() + " :");
+}
+
+void F_Saves::StaticText3_Open() {
+    StaticText3.SetText(Strings::TargetsPathStr() + " :");
+}
+
+void F_Saves::SourcePathText_Open() {
+    SourcePathText.SetText(Strings::NothingSelectedStr());
+}
+
+void F_Saves::TargetPathText_Open() {
+    TargetPathText.SetText(Strings::NothingSelectedStr());
+}

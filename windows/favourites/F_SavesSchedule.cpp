@@ -1,0 +1,155 @@
+#include "windows/favourites/F_Saves.h"
+
+#include "core/ScheduledAgents.h"
+#include "core/StandartMethods.h"
+#include "core/Strings.h"
+#include "framework/Text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr int kLastDay = 7;
+
+// The parts of the time field around its colon. The field's mask leaves out the positions not
+// yet typed, so "9:" and "23:4" are as likely as "23:45": the parts are not fixed columns.
+std::string HoursPart(const std::string& time) {
+    return fw::NthField(time, ":", 1);
+}
+
+std::string MinutesPart(const std::string& time) {
+    return fw::NthField(time, ":", 2);
+}
+
+std::int64_t Number(const std::string& text) {
+    return fw::ToInteger(fw::Val(text));
+}
+
+// The EveryDay entry "D-M" of a day and the time field's text: M minutes after midnight, as
+// typed, without limits.
+std::string EveryDayEntry(int day, const std::string& time) {
+    const std::int64_t minutes = 60 * Number(HoursPart(time)) + Number(MinutesPart(time));
+    return fw::Str(std::int64_t{day}) + "-" + fw::Str(minutes);
+}
+
+} // namespace
+
+int F_Saves::DayNumber(const std::string& text) {
+    for (int day = 0; day <= kLastDay; ++day)
+        if (text == DayName(day))
+            return day;
+    return 0;
+}
+
+void F_Saves::HoursField_TextChange() {
+    const int i = ListBox1.ListIndex;
+    if (DontReadBDD || !HasFavourite(i))
+        return;
+    StandartMethods::EveryHours[static_cast<std::size_t>(i)] =
+        static_cast<int>(Number(HoursField.Text()));
+    RestartRebuild();
+}
+
+void F_Saves::HoursText_Open() {
+    HoursText.SetText(Strings::HeuresStr());
+}
+
+void F_Saves::CheckBox1_Open() {
+    CheckBox1.SetCaption(Strings::ActivateScheduledSyncStr());
+}
+
+void F_Saves::CheckBox1_Action() {
+    const int i = ListBox1.ListIndex;
+    const int mode = GenerateAutoSyncNumber();
+    if (HasFavourite(i))
+        StandartMethods::AutoSyncMode[static_cast<std::size_t>(i)] = mode;
+    SetEnablings();
+    RestartRebuild();
+}
+
+void F_Saves::RadioButton1_Open() {
+    // The button fits its width to the caption as it takes it: 22 + the caption's width + 3.
+    RadioButton1.SetCaption(Strings::EveryStr());
+    HoursField.SetLeft(RadioButton1.Left() + RadioButton1.Width() + 5);
+    HoursText.SetLeft(HoursField.Left() + HoursField.Width() + 6);
+    DoRefresh(true);
+}
+
+// The two buttons toggle on their own; the window keeps exactly one of them on. The mode they
+// now show is stored as the check box stores it.
+void F_Saves::RadioButton1_Action() {
+    RadioButton2.Value = !RadioButton1.Value;
+    CheckBox1_Action();
+}
+
+void F_Saves::RadioButton2_Action() {
+    RadioButton1.Value = !RadioButton2.Value;
+    CheckBox1_Action();
+}
+
+void F_Saves::ContextualMenu1_Open() {
+    ContextualMenu1.AddRow(DayName(0));
+    ContextualMenu1.AddSeparator();
+    for (int day = 1; day <= kLastDay; ++day)
+        ContextualMenu1.AddRow(DayName(day));
+    PopupMenu1.Refresh(true);
+}
+
+void F_Saves::ContextualMenu1_Action(const std::string& item) {
+    PopupMenu1.Caption = item;
+    PopupMenu1.Refresh(true);
+    const int i = ListBox1.ListIndex;
+    if (HasFavourite(i))
+        StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
+            EveryDayEntry(DayNumber(item), HourField.Text());
+    RestartRebuild();
+}
+
+void F_Saves::PopupMenu1_Open() {
+    PopupMenu1.Caption = Strings::MondayStr();
+    PopupMenu1.ContextMenu = &ContextualMenu1;
+}
+
+// Runs before the key reaches the field: an hour above 23 or a minute above 59 left by the
+// previous key is brought back into range now.
+bool F_Saves::HourField_KeyDown(const std::string& key) {
+    (void)key;
+    const std::string time = HourField.Text();
+    if (Number(HoursPart(time)) > 23)
+        HourField.SetText("23:" + MinutesPart(time));
+    const std::string corrected = HourField.Text();
+    if (Number(MinutesPart(corrected)) > 59)
+        HourField.SetText(HoursPart(corrected) + ":59");
+    RestartRebuild();
+    return false;
+}
+
+// Typed changes reach the scheduled runs through the key handler's restart.
+void F_Saves::HourField_TextChange() {
+    const int i = ListBox1.ListIndex;
+    if (DontReadBDD || !HasFavourite(i))
+        return;
+    StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
+        EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text());
+}
+
+void F_Saves::HourText_Open() {
+    HourText.SetText(Strings::AtStr());
+}
+
+void F_Saves::Thread1_Run() {
+    CheckHelper();
+}
+
+void F_Saves::RestartRebuild() {
+    Thread1.Kill();
+    Thread1.Run();
+}
+
+void F_Saves::CheckHelper() {
+    if (DontReadBDD)
+        return;
+    ScheduledAgents::Rebuild();
+}
