@@ -19,7 +19,6 @@ protected:
         music = Folder("Music");
     }
 
-
     fw::FolderItemPtr photos, backup, music;
 };
 

@@ -21,7 +21,6 @@ protected:
         backup = Folder("Backup");
     }
 
-
     // Replaces the name field's text by typing, as the user does after selecting all of it.
     static void TypeName(F_Saves& panel, const std::string& text) {
         panel.NameField.SetFocus();

@@ -1,6 +1,6 @@
 #include "windows/favourites/F_Saves.h"
 
-#include "core/ScheduledAgents.h"
+#include "windows/favourites/ScheduledAgents.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Text.h"

@@ -1,4 +1,4 @@
-#include "core/ScheduledAgents.h"
+#include "windows/favourites/ScheduledAgents.h"
 
 #include "framework/Shell.h"
 #include "framework/SpecialFolder.h"
