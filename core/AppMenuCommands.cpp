@@ -5,7 +5,10 @@
 #include "framework/MenuBar.h"
 #include "framework/SpecialFolder.h"
 #include "framework/Window.h"
+#include "windows/about/F_About.h"
+#include "windows/about/F_BugReport.h"
 #include "windows/about/F_NewVersion.h"
+#include "windows/preferences/F_Pref.h"
 
 #include <string>
 
@@ -35,6 +38,7 @@ void App::Event_EnableMenuItems() {
 }
 
 bool App::_ApplePrfrences_Action() {
+    F_Pref::Instance().Show();
     return false;
 }
 
@@ -56,10 +60,12 @@ bool App::_FileClose_Action() {
 }
 
 bool App::_AppleAbout_Action() {
+    F_About::Instance().Show();
     return false;
 }
 
 bool App::_AppleSignalerunbug_Action() {
+    F_BugReport::Instance().Show();
     return false;
 }
 

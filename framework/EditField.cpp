@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <type_traits>
@@ -19,7 +19,8 @@ namespace fw {
 namespace {
 
 using LineWidget = internal::ControlWidget<QLineEdit>;
-using AreaWidget = internal::ControlWidget<QPlainTextEdit>;
+// A rich text area, so that a styled field can show its paragraphs' alignments.
+using AreaWidget = internal::ControlWidget<QTextEdit>;
 
 // The toolkit's own length limit of a one-line field, which stands for none.
 constexpr int kNoLimit = 32767;
@@ -150,10 +151,12 @@ EditField::EditField(Window& window, std::string name, bool multiLine)
         QObject::connect(widget, &std::remove_pointer_t<decltype(widget)>::textChanged, widget,
                          changed);
     };
-    if (multiLine)
+    if (multiLine) {
         wire(impl_->area = new AreaWidget(*this, window.NativeWidget()));
-    else
+        impl_->area->setAcceptRichText(false);
+    } else {
         wire(impl_->line = new LineWidget(*this, window.NativeWidget()));
+    }
     SetTextWidget(impl_->Widget());
     ApplyColors();
 }

@@ -28,6 +28,8 @@ struct Window::Impl {
     std::vector<Control*> controls; // in creation order
     QRect bounds;                   // of the content, below the menu bar
     int contentTop = 0;
+    int toolbarHeight = 0;
+    bool resizeable = true;
     bool closing = false;
     bool translucent = false;
     std::unique_ptr<internal::MenuBarView> menuBarView;
@@ -35,13 +37,25 @@ struct Window::Impl {
     // The toolkit window's rectangle: the content with the menu bar above it.
     QRect WidgetRect(const QRect& content) const { return content.adjusted(0, -contentTop, 0, 0); }
 
-    // Changing a window flag makes the toolkit window anew, hidden.
-    void SetFlag(Qt::WindowType flag, bool on) {
+    int MenuBarHeight() const { return menuBarView ? menuBarView->Height() : 0; }
+
+    // A window that the user may not resize has its toolkit window's size fixed: code that
+    // resizes it fixes the new size first.
+    void HoldSize(const QSize& size) {
+        if (!resizeable)
+            widget->setFixedSize(size);
+    }
+
+    // Changing the window flags makes the toolkit window anew, hidden.
+    void SetFlags(Qt::WindowFlags flags) {
         const bool visible = widget->isVisible();
-        widget->setWindowFlag(flag, on);
+        widget->setWindowFlags(flags);
         widget->setGeometry(WidgetRect(bounds));
         if (visible)
             widget->show();
+    }
+    void SetFlag(Qt::WindowType flag, bool on) {
+        SetFlags(widget->windowFlags().setFlag(flag, on));
     }
 };
 
@@ -107,10 +121,11 @@ void Window::SetPosition(int left, int top) {
 
 void Window::SetBounds(int left, int top, int width, int height) {
     const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+    const QRect widgetRect = impl_->WidgetRect(bounds);
+    impl_->HoldSize(widgetRect.size());
     if (bounds == impl_->bounds)
         return;
     // Only a change of position fixes it: an untouched window keeps the default placement.
-    const QRect widgetRect = impl_->WidgetRect(bounds);
     if (bounds.topLeft() == impl_->bounds.topLeft())
         impl_->widget->resize(widgetRect.size());
     else
@@ -164,6 +179,35 @@ void Window::Minimize() {
 
 bool Window::Minimized() const {
     return impl_->widget->isMinimized();
+}
+
+bool Window::Resizeable() const {
+    return impl_->resizeable;
+}
+
+void Window::SetResizeable(bool resizeable) {
+    Impl& impl = *impl_;
+    impl.resizeable = resizeable;
+    if (resizeable) {
+        impl.widget->setMinimumSize(0, 0);
+        impl.widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        impl.HoldSize(impl.WidgetRect(impl.bounds).size());
+    }
+}
+
+bool Window::MaximizeButton() const {
+    const Qt::WindowFlags flags = impl_->widget->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+// Leaving one box out means naming the boxes that stay.
+void Window::SetMaximizeButton(bool shown) {
+    Qt::WindowFlags flags = impl_->widget->windowFlags();
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMaximizeButtonHint, shown);
+    impl_->SetFlags(flags);
 }
 
 void Window::Close() {
@@ -263,7 +307,7 @@ void Window::SetMenuBar(fw::MenuBar* bar) {
     impl_->menuBarView.reset();
     if (bar)
         impl_->menuBarView = std::make_unique<internal::MenuBarView>(*this, *bar);
-    SetContentTop(impl_->menuBarView ? impl_->menuBarView->Height() : 0);
+    SetContentTop(impl_->MenuBarHeight() + impl_->toolbarHeight);
 }
 
 fw::MenuBar* Window::MenuBar() const {
@@ -278,6 +322,11 @@ int Window::ContentTop() const {
     return impl_->contentTop;
 }
 
+void Window::SetToolbarHeight(int height) {
+    impl_->toolbarHeight = std::max(height, 0);
+    SetContentTop(impl_->MenuBarHeight() + impl_->toolbarHeight);
+}
+
 // The content keeps its place and size; the toolkit window grows or shrinks above it.
 void Window::SetContentTop(int top) {
     Impl& impl = *impl_;
@@ -285,6 +334,7 @@ void Window::SetContentTop(int top) {
         return;
     impl.contentTop = top;
     const QRect widgetRect = impl.WidgetRect(impl.bounds);
+    impl.HoldSize(widgetRect.size());
     // A window that was never placed keeps the window system's placement.
     if (impl.widget->testAttribute(Qt::WA_Moved))
         impl.widget->setGeometry(widgetRect);
@@ -376,6 +426,12 @@ void WindowWidgetAccess::OpenNow(Window& window) {
     for (std::size_t i = 0; i < window.impl_->controls.size(); ++i)
         window.impl_->controls[i]->RaiseOpen();
     window.Event_Open();
+}
+
+void ShowSecondWindow() {
+    Window* second = WindowAt(1);
+    if (second && second->Visible())
+        second->Show();
 }
 
 bool WindowWidgetAccess::Translucent(const Window& window) {

@@ -15,6 +15,7 @@ namespace fw {
 
 class Control;
 class MenuBar;
+class Toolbar;
 
 // A top-level window. The program builds it in two phases: the constructor lays out the
 // controls; then each control's Open, then the window's Open. Open is raised once: at once when
@@ -55,6 +56,12 @@ public:
     bool Visible() const;
     void Minimize();
     bool Minimized() const;
+    // Whether the user may resize the window by its frame; code always may. True unless set.
+    bool Resizeable() const;
+    void SetResizeable(bool resizeable);
+    // Whether the frame shows a maximize (zoom) box. True unless set.
+    bool MaximizeButton() const;
+    void SetMaximizeButton(bool shown);
     // Asks the window to close: CancelClose may refuse; then Close is raised and the window goes.
     void Close();
     bool IsClosed() const { return closed_; }
@@ -92,7 +99,7 @@ public:
     void SetShadow(bool shadow);
 
     QWidget* NativeWidget() const; // the framework's own
-    // The room above the content that the menu bar takes; the framework's own.
+    // The room above the content that the menu bar and the toolbar take; the framework's own.
     int ContentTop() const;
     void RaiseOpen(); // the framework's own
     void AddControl(Control* control);
@@ -132,7 +139,10 @@ protected:
 
 private:
     friend class fw::MenuBar;
+    friend class fw::Toolbar;
     void SetContentTop(int top);
+    // The room that the window's toolbar takes between the menu bar and the content.
+    void SetToolbarHeight(int height);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -147,6 +157,10 @@ private:
 // The open windows, front to back: WindowAt(0) is the frontmost.
 int WindowCount();
 Window* WindowAt(int index);
+
+// Brings forward the window that stands second, front to back, when it is shown: a window that
+// opens over it keeps it just behind. A hidden window (one that waits to be needed) stays so.
+void ShowSecondWindow();
 
 // The framework owns the windows it is given; a closed window is destroyed once the current
 // event has been handled, and every window before the runtime ends.

@@ -53,6 +53,9 @@ void WindowEffects::AnimateBounds(Window& window, int left, int top, int width, 
     if (widget->isVisible() && seconds > 0) {
         // The toolkit window holds the menu bar above the content.
         const int bar = window.ContentTop();
+        // A window of fixed size slides free; SetBounds fixes its new size.
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         RunToEnd(widget, "geometry", QRect(left, top - bar, width, height + bar), seconds);
         if (!widget)
             return;

@@ -382,4 +382,108 @@
         <translation>Afficher le journal</translation>
     </message>
 </context>
+<context>
+    <name>F_About</name>
+    <message>
+        <source>AndThankYouStr</source>
+        <extracomment>English: "And thank you for using Quillonbarrow"</extracomment>
+        <translation>Et merci d'utiliser Quillonbarrow</translation>
+    </message>
+    <message>
+        <source>CreditsStr</source>
+        <extracomment>English: "Credits"</extracomment>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>ContactStr</source>
+        <extracomment>English: "Contact"</extracomment>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>BackStr</source>
+        <extracomment>English: "Back"</extracomment>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>F_NewVersion</name>
+    <message>
+        <source>DownloadStr</source>
+        <extracomment>English: "Download"</extracomment>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>CancelStr</source>
+        <extracomment>English: "Cancel"</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ErrorCheckingVersionStr</source>
+        <extracomment>English: "Impossible to check updates due to a connection error"</extracomment>
+        <translation>Impossible de vérifier les mises à jour à cause d'une erreur de connexion</translation>
+    </message>
+    <message>
+        <source>NoNewerVersionStr</source>
+        <extracomment>English: "There is no newer version of"</extracomment>
+        <translation>Il n'y a pas de version plus récente de</translation>
+    </message>
+    <message>
+        <source>AvailableStr</source>
+        <extracomment>English: "available"</extracomment>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>WhatsNewStr</source>
+        <extracomment>English: "What's new"</extracomment>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>ANewVersionOfStr</source>
+        <extracomment>English: "A new version of"</extracomment>
+        <translation>Une nouvelle version de</translation>
+    </message>
+    <message>
+        <source>IsAvailableStr</source>
+        <extracomment>English: "is available"</extracomment>
+        <translation>est disponible</translation>
+    </message>
+    <message>
+        <source>SoftwareUpdateStr</source>
+        <extracomment>English: "Software update"</extracomment>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+</context>
+<context>
+    <name>F_BugReport</name>
+    <message>
+        <source>SubmitStr</source>
+        <extracomment>English: "Submit"</extracomment>
+        <translation>Soumettre</translation>
+    </message>
+    <message>
+        <source>MailAddressStr</source>
+        <extracomment>English: "Mail address"</extracomment>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>OptionalFieldStr</source>
+        <extracomment>English: "Optional field"</extracomment>
+        <translation>Champ facultatif</translation>
+    </message>
+    <message>
+        <source>DescriptionStr</source>
+        <extracomment>English: "Description"</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>MailSentStr</source>
+        <extracomment>English: "Mail sent"</extracomment>
+        <translation>Mail envoyé</translation>
+    </message>
+    <message>
+        <source>MailNotSentStr</source>
+        <extracomment>English: "The mail could not be sent"</extracomment>
+        <translation>Le mail n'a pas pu être envoyé</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,9 @@ fw::Runtime& testing_support::TestRuntime() {
 int main(int argc, char** argv) {
     // Unit tests draw off screen, also when the build lists them.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // No test reaches the maintainer's server: a closed port on this machine stands for it,
+    // unless a test points the program at a server of its own.
+    setenv("QUILLONBARROW_SERVER_ROOT", testing_support::kNoServerRoot, 1);
     testing::InitGoogleTest(&argc, argv);
     fw::Runtime theRuntime(argc, argv);
     runtime = &theRuntime;

@@ -31,9 +31,13 @@ wait_until 30 has_panel || { cat "$SANDBOX/program.log"; fail "the panel did not
 main=$(window_named Quillonbarrow)
 panel=$(panel_window)
 
-# The second row of the list (rows of 26 pixels below the 20-pixel title bar).
+# The second row of the list (rows of 26 pixels below the 20-pixel title bar); the main window
+# then shows the favourite's pair.
+empty_page=$(settled_page_digest "$main")
 xdotool mousemove --window "$panel" 100 59 click 1
-sleep 0.5
+shows_other_page() { [ "$(page_digest "$main")" != "$empty_page" ]; }
+wait_until 20 shows_other_page || fail "the main window did not show the chosen favourite"
+sleep 0.3
 click_launch "$main"
 wait_until 60 runs_ended 1 || { cat "$SANDBOX/program.log"; fail "no run ended"; }
 [ "$(cat "$MUSIC_COPY/song.ogg" 2>/dev/null)" = song ] || fail "the chosen favourite did not run"

@@ -7,6 +7,8 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SANDBOX=$(mktemp -d /tmp/qb-system-XXXXXX)
 export HOME=$SANDBOX/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
+# The update check at start-up goes to a closed port of this machine, never to the internet.
+export QUILLONBARROW_SERVER_ROOT=http://127.0.0.1:9/
 mkdir -p "$HOME"
 CONFIG=$HOME/.config
 DATA=$HOME/.local/share/Quillonbarrow
@@ -118,6 +120,17 @@ click_launch() {
 # The window above its bottom bar: the page of the folders at rest, the progress during a run.
 page_digest() { window_digest "$1" 40; }
 shows_page() { [ "$(page_digest "$1")" = "$2" ]; }
+# The page's digest once two readings a moment apart agree: the window has finished drawing.
+settled_page_digest() {
+    local digest="" previous=""
+    for _ in $(seq 50); do
+        digest=$(page_digest "$1")
+        [ -n "$previous" ] && [ "$digest" = "$previous" ] && break
+        previous=$digest
+        sleep 0.2
+    done
+    echo "$digest"
+}
 
 program_ended() {
     ! kill -0 "$PROGRAM_PID" 2>/dev/null

@@ -24,14 +24,9 @@ run_once() {
     wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
     local window
     window=$(window_named Quillonbarrow)
-    # The idle page as the window first shows it, once its drawing has settled.
-    local idle="" previous=""
-    for _ in $(seq 50); do
-        idle=$(page_digest "$window")
-        [ -n "$previous" ] && [ "$idle" = "$previous" ] && break
-        previous=$idle
-        sleep 0.2
-    done
+    # The idle page as the window first shows it.
+    local idle
+    idle=$(settled_page_digest "$window")
     # The window opens with the start-up favourite loaded: one press starts the run.
     click_launch "$window"
     wait_until 120 runs_ended $((runs_before + 1)) || { cat "$SANDBOX/program.log"; fail "no run ended"; }

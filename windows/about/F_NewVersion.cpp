@@ -1,12 +1,199 @@
 #include "windows/about/F_NewVersion.h"
 
-F_NewVersion::F_NewVersion() : fw::Window(Frame::Document) {}
+#include "core/App.h"
+#include "framework/Application.h"
+#include "framework/Localization.h"
+#include "framework/Picture.h"
+#include "framework/Text.h"
+
+#include <cctype>
+
+// Every call looks its key up again: no text is cached.
+#define QB_NEW_VERSION_TEXT(name, english)                                                         \
+    std::string F_NewVersion::name() {                                                             \
+        return fw::System::_GetLocalizedString("F_NewVersion." #name, english);                    \
+    }
+
+QB_NEW_VERSION_TEXT(DownloadStr, "Download")
+QB_NEW_VERSION_TEXT(CancelStr, "Cancel")
+QB_NEW_VERSION_TEXT(ErrorCheckingVersionStr,
+                    "Impossible to check updates due to a connection error")
+QB_NEW_VERSION_TEXT(NoNewerVersionStr, "There is no newer version of")
+QB_NEW_VERSION_TEXT(AvailableStr, "available")
+QB_NEW_VERSION_TEXT(WhatsNewStr, "What's new")
+QB_NEW_VERSION_TEXT(ANewVersionOfStr, "A new version of")
+QB_NEW_VERSION_TEXT(IsAvailableStr, "is available")
+QB_NEW_VERSION_TEXT(SoftwareUpdateStr, "Software update")
+
+namespace {
+
+// The headline's left edge plus the margin at its right.
+constexpr int kHeadlineMargins = 116;
+
+template <class C> C& Place(C& control, int left, int top, int width, int height) {
+    control.SetBounds(left, top, width, height);
+    return control;
+}
+
+void StretchAcross(fw::Control& control) {
+    control.LockLeft = true;
+    control.LockRight = true;
+}
+
+void HoldBottomRight(fw::Control& control) {
+    control.LockLeft = false;
+    control.LockTop = false;
+    control.LockRight = true;
+    control.LockBottom = true;
+}
+
+// The download page comes from the server: only a web address goes to the desktop.
+bool IsWebAddress(const std::string& address) {
+    std::string scheme;
+    for (char c : address.substr(0, 8))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme.rfind("https://", 0) != 0 && scheme.rfind("http://", 0) != 0)
+        return false;
+    for (char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 127)
+            return false;
+    return true;
+}
+
+} // namespace
+
+F_NewVersion::F_NewVersion()
+    : fw::Window(Frame::Document), Canvas1(*this, "Canvas1"), StaticText1(*this, "StaticText1"),
+      VersionText(*this, "VersionText"), StaticText3(*this, "StaticText3"),
+      EditField1(*this, "EditField1"), PushButton1(*this, "PushButton1"),
+      PushButton2(*this, "PushButton2") {
+    Layout();
+    CreateControls();
+}
+
+F_NewVersion::~F_NewVersion() = default;
 
 F_NewVersion& F_NewVersion::Instance() {
     return fw::WindowInstance<F_NewVersion>();
 }
 
-void F_NewVersion::CheckForUpdatesNow(bool talkAboutIt) {
-    TalkAboutMAJ = talkAboutIt;
-    // The version request itself comes with the update check; until then nothing is sent.
+std::string F_NewVersion::ApplicationName() {
+    fw::FolderItemPtr executable = fw::Application::ExecutableFile();
+    return executable ? executable->DisplayName() : std::string();
+}
+
+void F_NewVersion::Layout() {
+    SetWidth(639);
+    SetHeight(441);
+    SetTitle("Software Update");
+}
+
+void F_NewVersion::CreateControls() {
+    Place(Canvas1, 20, 14, 64, 64);
+    Canvas1.Paint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
+
+    StretchAcross(Place(StaticText1, 96, 31, 523, 19));
+    StaticText1.SetTextFont("System");
+    StaticText1.SetTextSize(16);
+    StaticText1.SetBold(true);
+    StaticText1.SetMultiLine(true);
+    StaticText1.Open = [this] { StaticText1_Open(); };
+
+    StretchAcross(Place(VersionText, 96, 46, 523, 20));
+    VersionText.SetTextFont("System");
+    VersionText.SetTextSize(11);
+    VersionText.SetTextColor(fw::Color(0x3F, 0x3F, 0x3F));
+    VersionText.SetText("Version xxx");
+
+    StretchAcross(Place(StaticText3, 20, 90, 599, 20));
+    StaticText3.SetText("What's new:");
+    StaticText3.Open = [this] { StaticText3_Open(); };
+
+    Place(EditField1, 20, 114, 599, 275);
+    StretchAcross(EditField1);
+    EditField1.LockBottom = true;
+    EditField1.SetBorder(true);
+    EditField1.SetReadOnly(false);
+
+    HoldBottomRight(Place(PushButton1, 514, 401, 105, 20));
+    PushButton1.SetCaption("Download");
+    PushButton1.SetDefault(true);
+    PushButton1.Open = [this] { PushButton1_Open(); };
+    PushButton1.Action = [this] { PushButton1_Action(); };
+
+    HoldBottomRight(Place(PushButton2, 422, 401, 80, 20));
+    PushButton2.SetCaption("Cancel");
+    PushButton2.Open = [this] { PushButton2_Open(); };
+    PushButton2.Action = [this] { PushButton2_Action(); };
+
+    CheckVersionSocket.PageReceived = [this](const std::string& url, int httpStatus,
+                                             const fw::InternetHeaders& headers,
+                                             const std::string& content) {
+        CheckVersionSocket_PageReceived(url, httpStatus, headers, content);
+    };
+    CheckVersionSocket.Error = [this](int code) { CheckVersionSocket_Error(code); };
+}
+
+// The application's icon, with its transparency, scaled to the canvas; nothing when the
+// bundle lacks it.
+void F_NewVersion::Canvas1_Paint(fw::Graphics& g) {
+    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
+    fw::FolderItemPtr file = resources ? resources->Child("ApplicationIcon.png") : nullptr;
+    fw::PicturePtr icon = fw::OpenAsPictureWithMask(file);
+    if (!icon)
+        return;
+    const int width = Canvas1.Width();
+    const int height = Canvas1.Height();
+    fw::PicturePtr picture = fw::NewPicture(width, height, 32);
+    picture->Graphics().DrawPicture(icon, 0, 0, width, height, 0, 0, icon->Width(), icon->Height());
+    if (fw::PicturePtr mask = icon->Mask(false))
+        picture->Mask(true)->Graphics().DrawPicture(mask, 0, 0, width, height, 0, 0, icon->Width(),
+                                                    icon->Height());
+    g.DrawPicture(picture, 0, 0);
+}
+
+void F_NewVersion::StaticText1_Open() {
+    StaticText1.SetText(ANewVersionOfStr() + " " + ApplicationName() + " " + IsAvailableStr());
+}
+
+void F_NewVersion::StaticText3_Open() {
+    StaticText3.SetText(WhatsNewStr() + " :");
+}
+
+void F_NewVersion::PushButton1_Open() {
+    PushButton1.SetCaption(DownloadStr());
+}
+
+void F_NewVersion::PushButton1_Action() {
+    if (IsWebAddress(HomePage))
+        fw::ShowURL(HomePage);
+}
+
+void F_NewVersion::PushButton2_Open() {
+    PushButton2.SetCaption(CancelStr());
+}
+
+void F_NewVersion::PushButton2_Action() {
+    Hide();
+    Close();
+}
+
+// Widens the window to the headline, never narrows it; centres it across, a third down.
+void F_NewVersion::Event_Open() {
+    fw::PicturePtr scratch = fw::NewPicture(1, 1, 32);
+    fw::Graphics& g = scratch->Graphics();
+    g.ForeColor = StaticText1.TextColor();
+    g.TextFont = StaticText1.TextFont();
+    g.TextSize = StaticText1.TextSize();
+    g.Bold = StaticText1.Bold();
+    const int wanted =
+        static_cast<int>(fw::ToInteger(g.StringWidth(StaticText1.Text()) + kHeadlineMargins));
+    if (Width() < wanted) {
+        SetWidth(wanted);
+        StaticText1.SetWidth(wanted - kHeadlineMargins);
+    }
+    SetTitle(SoftwareUpdateStr());
+    const fw::ScreenInfo screen = fw::Screen(0);
+    SetPosition(static_cast<int>(fw::ToInteger((screen.Width - Width()) / 2.0)),
+                static_cast<int>(fw::ToInteger((screen.Height - Height()) / 3.0)));
 }

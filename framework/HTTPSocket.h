@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+// The headers of a reply, in the order they came.
+using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// An HTTP client, one exchange at a time. Get and Post return at once; the outcome comes later
+// on the event loop, once: PageReceived with the reply, whatever its status, or Error.
+// Only https addresses are reached, and plain http to a loopback host; redirects must keep the
+// scheme and obey the same rule.
+class HTTPSocket {
+public:
+    enum ErrorCode {
+        UnsafeAddress = 1, // the address, or a redirect, breaks the rule above
+        ConnectionFailed = 2,
+        TimedOut = 3,
+        ReplyTooLarge = 4,
+    };
+
+    HTTPSocket();
+    // Abandons the exchange under way: nothing more is raised.
+    virtual ~HTTPSocket();
+    HTTPSocket(const HTTPSocket&) = delete;
+    HTTPSocket& operator=(const HTTPSocket&) = delete;
+
+    // For the whole exchange, in milliseconds.
+    int Timeout = 30000;
+    // A longer reply body ends the exchange with ReplyTooLarge.
+    std::size_t MaxReplySize = 1 << 20;
+
+    // Each starts a new exchange and abandons the one under way.
+    void Get(const std::string& url);
+    // Posts the form data last set.
+    void Post(const std::string& url);
+    // The body of the next Post: the fields, as bytes, URL-encoded as an HTML form in this order.
+    void SetFormData(const std::vector<std::pair<std::string, std::string>>& fields);
+
+    // An exchange is under way: its outcome has not been raised yet.
+    bool IsBusy() const;
+
+    std::function<void(const std::string& url, int httpStatus, const InternetHeaders& headers,
+                       const std::string& content)>
+        PageReceived;
+    std::function<void(int code)> Error;
+
+    // Https, or plain http to a loopback host.
+    static bool IsAllowedAddress(const std::string& url);
+
+    // The framework keeps the socket until its exchange has ended and its outcome has been
+    // raised, then frees it; an idle socket is freed at once.
+    static void ReleaseWhenDone(std::unique_ptr<HTTPSocket> socket);
+
+protected:
+    virtual void Event_PageReceived(const std::string& url, int httpStatus,
+                                    const InternetHeaders& headers, const std::string& content);
+    virtual void Event_Error(int code);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace fw

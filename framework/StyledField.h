@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/EditField.h"
+#include "framework/StyledText.h"
+
+namespace fw {
+
+// A multi-line text field that shows styled text and tells its subclass of presses. A plain
+// Text given later, or typed, shows in the field's own style and becomes its styled text's one
+// run.
+class StyledField : public EditField {
+public:
+    StyledField(Window& window, std::string name);
+    ~StyledField() override;
+
+    const StyledText& GetStyledText() const { return styled_; }
+    void SetStyledText(const StyledText& text);
+
+    // The insertion point nearest a point of the field, counted in the styled text's characters.
+    int CharPosAtXY(int x, int y) const;
+
+protected:
+    // A press of the mouse on the field, raised before the field places its insertion point; true
+    // keeps the press from the field.
+    virtual bool Event_MouseDown(int x, int y);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    StyledText styled_;
+};
+
+} // namespace fw

@@ -1,0 +1,30 @@
+#include "windows/preferences/BuiltInPictures.h"
+
+#include "core/App.h"
+
+#include <string>
+
+namespace BuiltInPictures {
+namespace {
+
+fw::PicturePtr Loaded(fw::PicturePtr& kept, const std::string& fileName) {
+    if (!kept) {
+        const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
+        kept = fw::OpenAsPicture(resources ? resources->Child(fileName) : nullptr, 0.0);
+    }
+    return kept;
+}
+
+} // namespace
+
+fw::PicturePtr sync() {
+    static fw::PicturePtr kept;
+    return Loaded(kept, "sync.png");
+}
+
+fw::PicturePtr syncmask() {
+    static fw::PicturePtr kept;
+    return Loaded(kept, "syncmask.png");
+}
+
+} // namespace BuiltInPictures
