@@ -1,0 +1,93 @@
+// Shows the preferences window on both its pages, the about window, the bug report form and the
+// update window, and writes a picture of each into the folder given as the first argument.
+#include "core/App.h"
+#include "core/PluginMethods.h"
+#include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "framework/HTTPSocket.h"
+#include "framework/InputSimulation.h"
+#include "framework/Screenshot.h"
+#include "framework/SpecialFolder.h"
+#include "windows/about/F_About.h"
+#include "windows/about/F_BugReport.h"
+#include "windows/about/F_NewVersion.h"
+#include "windows/main/F_Princ.h"
+#include "windows/preferences/F_Pref.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The program's own start-up is not run here: a window opens when it is first shown.
+template <class W> W& Opened() {
+    W& window = W::Instance();
+    window.Show();
+    return window;
+}
+
+bool Save(fw::Window& window, const std::string& path) {
+    fw::ProcessEventsUntil([] { return false; }, 600);
+    const bool saved = fw::SaveWindowImage(window, path);
+    std::cout << (saved ? "saved " : "could not save ") << path << "\n";
+    window.Close();
+    fw::ProcessEventsUntil([] { return false; }, 400);
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: OtherWindowsShot OUTPUT-FOLDER\n";
+        return 2;
+    }
+    const std::string output = argv[1];
+    char pattern[] = "/tmp/qb-other-windows-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        std::cerr << "could not make a temporary folder\n";
+        return 1;
+    }
+    // Nothing of the user's is read or written, and no server is asked.
+    const std::filesystem::path root = made;
+    std::filesystem::create_directories(root / "home");
+    setenv("HOME", (root / "home").c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_STATE_HOME");
+    setenv("QUILLONBARROW_SERVER_ROOT", "http://127.0.0.1:9/", 1);
+
+    fw::Runtime runtime(argc, argv);
+    App app;
+    app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    std::string error;
+    if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
+        std::cerr << error << "\n";
+    fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
+    F_Princ& main = F_Princ::Instance();
+    main.SetPosition(60, 60);
+    main.Show();
+    fw::Simulate::ApplicationActive(true);
+
+    bool saved = true;
+    F_Pref& general = Opened<F_Pref>();
+    saved = Save(general, output + "/preferences-general.png") && saved;
+    F_Pref& sync = Opened<F_Pref>();
+    sync.PrefsToolbar1_Action(*sync.SyncButton);
+    saved = Save(sync, output + "/preferences-sync.png") && saved;
+    saved = Save(Opened<F_About>(), output + "/about.png") && saved;
+    saved = Save(Opened<F_BugReport>(), output + "/bug-report.png") && saved;
+    // The update window opens hidden and shows itself for a newer version.
+    F_NewVersion& update = F_NewVersion::Instance();
+    update.CheckVersionSocket_PageReceived(
+        "http://127.0.0.1:9/", 200, fw::InternetHeaders(),
+        "9.0\\https://quillonbarrow.org/download\\Faster synchronisation of large folders.\n"
+        "Favourites can run every few hours.\\Synchronisation plus rapide.");
+    saved = Save(update, output + "/update.png") && saved;
+
+    std::filesystem::remove_all(root);
+    return saved ? 0 : 1;
+}
