@@ -14,11 +14,16 @@ CONFIG=$HOME/.config
 DATA=$HOME/.local/share/Quillonbarrow
 LOGS=$HOME/.local/state/Quillonbarrow
 PROGRAM_PID=""
+# Helpers the test starts in the background (a server, say), ended with the test.
+HELPER_PIDS=()
 
 cleanup() {
     if [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
         kill "$PROGRAM_PID" 2>/dev/null || true
     fi
+    for pid in "${HELPER_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
     rm -rf "$SANDBOX"
 }
 trap cleanup EXIT
@@ -51,7 +56,7 @@ is_transient() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window i
 # panel carries the program's name).
 window_named() {
     local id
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null); do
         is_transient "$id" || { echo "$id"; return; }
     done
 }
