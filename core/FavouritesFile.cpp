@@ -13,7 +13,10 @@ const char* const kRootName = "Quillonbarrow-Favoris";
 
 // A file that does not parse is kept, hidden, for the user to recover.
 void MoveAside(const fw::FolderItemPtr& file) {
-    fw::FolderItemPtr aside = file->Parent()->Child("." + file->Name() + ".unreadable");
+    std::string hiddenName = ".";
+    hiddenName += file->Name();
+    hiddenName += ".unreadable";
+    fw::FolderItemPtr aside = file->Parent()->Child(hiddenName);
     if (!aside || std::rename(file->Path().c_str(), aside->Path().c_str()) != 0)
         file->Delete();
 }
