@@ -125,4 +125,10 @@ private:
     friend struct CanvasAccess;
 };
 
+// Sets a control's bounds and gives it back, so that its settings can follow on one line.
+template <class C> C& Place(C& control, int left, int top, int width, int height) {
+    control.SetBounds(left, top, width, height);
+    return control;
+}
+
 } // namespace fw

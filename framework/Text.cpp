@@ -248,4 +248,22 @@ std::string ValidUtf8(const std::string& s) {
     return out;
 }
 
+std::string PercentEncode(const std::string& s, const std::string& alsoPlain) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : s) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           (c != '\0' && alsoPlain.find(static_cast<char>(c)) != std::string::npos);
+        if (plain) {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += kHex[c >> 4];
+            encoded += kHex[c & 15];
+        }
+    }
+    return encoded;
+}
+
 } // namespace fw

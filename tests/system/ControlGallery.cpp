@@ -30,11 +30,6 @@
 
 namespace {
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 class GalleryWindow : public fw::Window {
 public:
     GalleryWindow() : fw::Window(Frame::Document) {

@@ -10,6 +10,7 @@
 #include "framework/SpecialFolder.h"
 #include "windows/favourites/F_Saves.h"
 #include "windows/main/F_Princ.h"
+#include "tests/system/PictureProgram.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,26 +41,16 @@ void AddFavourite(App& app, const std::string& name, const std::filesystem::path
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: FavouritesPanelShot OUTPUT-FOLDER\n";
+    const std::string output = picture_program::OutputFolder(argc, argv, "FavouritesPanelShot");
+    if (output.empty())
         return 2;
-    }
-    const std::string output = argv[1];
-    char pattern[] = "/tmp/qb-favourites-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
-        std::cerr << "could not make a temporary folder\n";
+    const picture_program::TemporaryHome temporary;
+    if (!temporary.Made())
         return 1;
-    }
-    // Nothing of the user's is read or written: the home is the temporary folder, and the
-    // scheduled runs go to a stand-in for systemctl.
-    const std::filesystem::path root = made;
-    const std::filesystem::path home = root / "home";
+    // The scheduled runs go to a stand-in for systemctl.
+    const std::filesystem::path root = temporary.Root();
+    const std::filesystem::path home = temporary.Home();
     std::filesystem::create_directories(home / "bin");
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_STATE_HOME");
     const std::string path = std::string(getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin");
     setenv("PATH", ((home / "bin").string() + ":" + path).c_str(), 1);
     {
@@ -70,9 +61,7 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
-    std::string error;
-    if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-        std::cerr << error << "\n";
+    picture_program::BindPlugins();
     fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
     const std::filesystem::path documents = home / "Documents";
     const std::filesystem::path drive = root / "media" / "Backup Drive";
@@ -96,6 +85,5 @@ int main(int argc, char** argv) {
     const std::string picture = output + "/favourites-panel.png";
     const bool saved = fw::SaveWindowImage(panel, picture);
     std::cout << (saved ? "saved " : "could not save ") << picture << "\n";
-    std::filesystem::remove_all(root);
     return saved ? 0 : 1;
 }

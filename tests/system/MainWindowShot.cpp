@@ -8,6 +8,7 @@
 #include "framework/InputSimulation.h"
 #include "framework/Screenshot.h"
 #include "windows/main/F_Princ.h"
+#include "tests/system/PictureProgram.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,26 +17,19 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: MainWindowShot OUTPUT-FOLDER\n";
+    const std::string output = picture_program::OutputFolder(argc, argv, "MainWindowShot");
+    if (output.empty())
         return 2;
-    }
-    const std::string output = argv[1];
-    char pattern[] = "/tmp/qb-main-window-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
-        std::cerr << "could not make a temporary folder\n";
+    // The run writes nothing of the user's: its home is the temporary folder.
+    const picture_program::TemporaryHome temporary;
+    if (!temporary.Made())
         return 1;
-    }
-    const std::filesystem::path root = made;
+    const std::filesystem::path root = temporary.Root();
     const std::filesystem::path source = root / "home" / "Documents" / "Photos 2024";
     const std::filesystem::path target = root / "media" / "Backup Drive" / "Photos 2024";
     std::filesystem::create_directories(source);
     std::filesystem::create_directories(target);
 
-    // The run writes nothing of the user's: its home is the temporary folder.
-    std::filesystem::create_directories(root / "home");
-    setenv("HOME", (root / "home").c_str(), 1);
     // A Resources folder like the bundle's whose rsync is slowed down, so that the run lasts.
     const std::filesystem::path resources = root / "Resources";
     std::filesystem::create_directories(resources);
@@ -59,9 +53,7 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(resources.string());
-    std::string error;
-    if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-        std::cerr << error << "\n";
+    picture_program::BindPlugins();
 
     F_Princ& window = F_Princ::Instance();
     window.SetPosition(60, 60);
@@ -84,6 +76,5 @@ int main(int argc, char** argv) {
     saved = fw::SaveWindowImage(window, runPath) && saved;
     window.FinSync();
     std::cout << (saved ? "saved " : "could not save ") << path << " and " << runPath << "\n";
-    std::filesystem::remove_all(root);
     return saved ? 0 : 1;
 }

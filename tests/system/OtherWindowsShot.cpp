@@ -13,6 +13,7 @@
 #include "windows/about/F_NewVersion.h"
 #include "windows/main/F_Princ.h"
 #include "windows/preferences/F_Pref.h"
+#include "tests/system/PictureProgram.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,32 +41,17 @@ bool Save(fw::Window& window, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: OtherWindowsShot OUTPUT-FOLDER\n";
+    const std::string output = picture_program::OutputFolder(argc, argv, "OtherWindowsShot");
+    if (output.empty())
         return 2;
-    }
-    const std::string output = argv[1];
-    char pattern[] = "/tmp/qb-other-windows-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
-        std::cerr << "could not make a temporary folder\n";
+    const picture_program::TemporaryHome temporary;
+    if (!temporary.Made())
         return 1;
-    }
-    // Nothing of the user's is read or written, and no server is asked.
-    const std::filesystem::path root = made;
-    std::filesystem::create_directories(root / "home");
-    setenv("HOME", (root / "home").c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_STATE_HOME");
-    setenv("QUILLONBARROW_SERVER_ROOT", "http://127.0.0.1:9/", 1);
 
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
-    std::string error;
-    if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
-        std::cerr << error << "\n";
+    picture_program::BindPlugins();
     fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
     F_Princ& main = F_Princ::Instance();
     main.SetPosition(60, 60);
@@ -88,6 +74,5 @@ int main(int argc, char** argv) {
         "Favourites can run every few hours.\\Synchronisation plus rapide.");
     saved = Save(update, output + "/update.png") && saved;
 
-    std::filesystem::remove_all(root);
     return saved ? 0 : 1;
 }

@@ -54,9 +54,10 @@ grep -q '^OnCalendar=.*00:00' "$UNITS/com.quillonbarrow.Music.timer" ||
 [ -f "$UNITS/com.quillonbarrow.Music.service" ] || fail "no service for the scheduled favourite"
 SCRIPT="$DATA/ShScripts/Music.sh"
 [ -x "$SCRIPT" ] || fail "no scheduled script"
+# The units are written before systemd is told of them.
+timer_started() { grep -q 'start com.quillonbarrow.Music.timer' "$SANDBOX/systemctl.calls"; }
+wait_until 20 timer_started || fail "the timer was not started: $(cat "$SANDBOX/systemctl.calls")"
 grep -q 'daemon-reload' "$SANDBOX/systemctl.calls" || fail "systemd was not asked to reload"
-grep -q 'start com.quillonbarrow.Music.timer' "$SANDBOX/systemctl.calls" ||
-    fail "the timer was not started: $(cat "$SANDBOX/systemctl.calls")"
 
 close_window "$main"
 wait_until 30 program_ended || fail "the program did not end"

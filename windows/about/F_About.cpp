@@ -19,11 +19,6 @@ const char* const kCredited[] = {"Aurèle Vantomme", "Mireille Oskarsson", "Tobi
 
 const fw::Color kWhite(255, 255, 255);
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 void Label(fw::StaticText& label, int size, bool bold, fw::Color colour,
            fw::StaticText::Align align, bool multiLine) {
     label.SetTextFont("System");

@@ -22,11 +22,6 @@ namespace {
 constexpr fw::Color kPlaceholderColour(127, 127, 127);
 constexpr fw::Color kTypedColour(0, 0, 0);
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 void Label(fw::StaticText& label, const std::string& text, fw::StaticText::Align align) {
     label.SetText(text);
     label.SetTextAlign(align);

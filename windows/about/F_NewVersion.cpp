@@ -30,11 +30,6 @@ namespace {
 // The headline's left edge plus the margin at its right.
 constexpr int kHeadlineMargins = 116;
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 void StretchAcross(fw::Control& control) {
     control.LockLeft = true;
     control.LockRight = true;

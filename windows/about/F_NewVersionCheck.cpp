@@ -86,24 +86,6 @@ std::string ReplaceEntities(std::string text) {
     return text;
 }
 
-// The name goes into the address as one path segment.
-std::string EncodePathSegment(const std::string& name) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-        if (plain) {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 15];
-        }
-    }
-    return encoded;
-}
-
 } // namespace
 
 bool F_NewVersion::IsNewerVersion(const std::string& installed, const std::string& published) {
@@ -126,7 +108,7 @@ void F_NewVersion::CheckForUpdatesNow(bool talk) {
     std::string name = ApplicationName();
     if (fw::Right(name, 6) == ".debug")
         name = fw::Left(name, fw::Len(name) - 6);
-    CheckVersionSocket.Get(Maintainer::ServerRoot() + "Lastv" + EncodePathSegment(name));
+    CheckVersionSocket.Get(Maintainer::ServerRoot() + "Lastv" + fw::PercentEncode(name));
 }
 
 // Whatever the status, the body is read as the version file: an error page names no version.

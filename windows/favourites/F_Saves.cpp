@@ -8,11 +8,6 @@
 
 namespace {
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 void Label(fw::StaticText& label, const std::string& text, int size, fw::StaticText::Align align) {
     label.SetText(text);
     label.SetTextFont("System");

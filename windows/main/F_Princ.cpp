@@ -7,15 +7,6 @@
 #include "framework/Application.h"
 #include "windows/favourites/F_Saves.h"
 
-namespace {
-
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
-} // namespace
-
 F_Princ::F_Princ()
     : fw::Window(Frame::Document), PagePanel1(*this, "PagePanel1", 2),
       GroupBox1(*this, "GroupBox1"), StaticText1(*this, "StaticText1"), Canvas1(*this, "Canvas1"),

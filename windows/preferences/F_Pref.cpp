@@ -19,11 +19,6 @@ constexpr int kControlColumn = 179;
 constexpr int kControlWidth = 241;
 constexpr int kLabelWidth = 154;
 
-template <class C> C& Place(C& control, int left, int top, int width, int height) {
-    control.SetBounds(left, top, width, height);
-    return control;
-}
-
 template <class C> C& Text12(C& control) {
     control.SetTextFont("System");
     control.SetTextSize(12);
