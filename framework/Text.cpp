@@ -234,6 +234,16 @@ std::int64_t ToInteger(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+std::string SingleLine(const std::string& s) {
+    std::string line = s;
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return line;
+}
+
 std::string ValidUtf8(const std::string& s) {
     std::string out;
     out.reserve(s.size());

@@ -28,6 +28,8 @@ std::int64_t ToInteger(double value);
 
 // Replaces bytes that are not UTF-8 with U+FFFD.
 std::string ValidUtf8(const std::string& s);
+// The text as one line: each line feed and carriage return becomes a space.
+std::string SingleLine(const std::string& s);
 // The bytes as a URL carries them: letters, digits, "-._~" and the characters of alsoPlain stand
 // as they are, every other byte as "%" and two upper-case hex digits.
 std::string PercentEncode(const std::string& s, const std::string& alsoPlain = "");

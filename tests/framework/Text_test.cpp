@@ -144,6 +144,11 @@ TEST(TextTest, ToIntegerDropsTheFraction) {
     EXPECT_EQ(fw::ToInteger(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
+TEST(TextTest, SingleLineTurnsEachLineBreakIntoASpace) {
+    EXPECT_EQ(fw::SingleLine("a\nb\r\nc\rd"), "a b  c d");
+    EXPECT_EQ(fw::SingleLine("\xc3\xa9t\xc3\xa9"), "\xc3\xa9t\xc3\xa9");
+}
+
 TEST(TextTest, ValidUtf8ReplacesEachBadByte) {
     const std::string replacement = "\xef\xbf\xbd";
     EXPECT_EQ(fw::ValidUtf8(kMixed), "a\xc3\xa9\xe6\x97\xa5\xf0\x9d\x84\x9e" + replacement + "b");
