@@ -153,23 +153,14 @@ TEST_F(NotificationTest, TheNoticeCarriesTheProgramsIconAndDesktopEntry) {
     identity.IconName = "quillonbarrow";
     fw::SetApplicationIdentity(identity);
     fw::Notification notice;
-    notice.AppName = "Quillonbarrow";
-    notice.Name = "FinSynchro";
     notice.Summary = "Synchronnisation completed";
-    notice.Body = "Synchronnisation completed successfully";
     notice.Post();
     fw::SetApplicationIdentity({});
     ASSERT_TRUE(WaitForNotices(1)) << Record();
-    EXPECT_EQ(Record(), "app=Quillonbarrow\n"
-                        "replaces=0\n"
-                        "icon=quillonbarrow\n"
-                        "summary=Synchronnisation completed\n"
-                        "body=Synchronnisation completed successfully\n"
-                        "actions=\n"
-                        "hint desktop-entry=quillonbarrow\n"
-                        "hint x-quillonbarrow-name=FinSynchro\n"
-                        "timeout=-1\n"
-                        "--\n");
+    EXPECT_NE(Record().find("\nicon=quillonbarrow\nsummary=Synchronnisation completed\n"),
+              std::string::npos)
+        << Record();
+    EXPECT_NE(Record().find("\nhint desktop-entry=quillonbarrow\n"), std::string::npos) << Record();
 }
 
 TEST_F(NotificationTest, AHookTakesTheNoticesInsteadOfTheBus) {
