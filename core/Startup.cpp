@@ -5,6 +5,7 @@
 #include "core/MenuBar1.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
+#include "framework/ApplicationIdentity.h"
 #include "framework/FileType.h"
 #include "framework/Localization.h"
 #include "windows/main/F_Princ.h"
@@ -27,6 +28,17 @@ void InitFileTypes() {
     fw::FileTypes::Register({"special/volume", "disk", "MACS", {}});
 }
 
+// Who the program is to the desktop: the names of its installed desktop entry and icon.
+void SetDesktopIdentity(const fw::FolderItemPtr& bundle) {
+    fw::ApplicationIdentity identity;
+    identity.WindowClass = "Quillonbarrow";
+    identity.DesktopEntry = "quillonbarrow";
+    identity.IconName = "quillonbarrow";
+    if (fw::FolderItemPtr resources = bundle ? bundle->Child("Resources") : nullptr)
+        identity.IconFile = resources->Child("ApplicationIcon.png");
+    fw::SetApplicationIdentity(identity);
+}
+
 } // namespace
 
 namespace Startup {
@@ -34,6 +46,7 @@ namespace Startup {
 int Main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     fw::FolderItemPtr bundle = BundleFolder();
+    SetDesktopIdentity(bundle);
 
     std::string error;
     if (!bundle || !PluginMethods::Bind(bundle->Child("plugins"), error)) {

@@ -1,5 +1,7 @@
 #include "framework/Notification.h"
 
+#include "framework/ApplicationIdentity.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QString>
@@ -32,12 +34,16 @@ void Notification::Post() const {
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    // The program's icon and desktop entry let the server show and group its notices.
+    const ApplicationIdentity& identity = CurrentApplicationIdentity();
     QVariantMap hints;
     if (!Name.empty())
         hints.insert(QStringLiteral("x-quillonbarrow-name"), FromUtf8(Name));
+    if (!identity.DesktopEntry.empty())
+        hints.insert(QStringLiteral("desktop-entry"), FromUtf8(identity.DesktopEntry));
     // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout)
-    call << FromUtf8(AppName) << 0u << QString() << FromUtf8(Summary) << FromUtf8(Body)
-         << QStringList() << hints << -1;
+    call << FromUtf8(AppName) << 0u << FromUtf8(identity.IconName) << FromUtf8(Summary)
+         << FromUtf8(Body) << QStringList() << hints << -1;
     // No reply is awaited: a notice that cannot be shown is not the program's concern.
     bus.send(call);
 }

@@ -5,7 +5,8 @@
 
 namespace fw {
 
-// A desktop notice, posted through the freedesktop notification service of the session bus.
+// A desktop notice, posted through the freedesktop notification service of the session bus. It
+// carries the icon and the desktop entry of the application's identity.
 struct Notification {
     std::string AppName;
     std::string Name; // what kind of notice it is; sent as the hint "x-quillonbarrow-name"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-// The Ostrelbindery plug-in: Finder file services as methods of the framework's FolderItem.
+// The Ostrelbindery plug-in: desktop file services as methods of the framework's FolderItem.
 // No exception may leave a function that the framework calls.
 namespace ostrelbindery {
 namespace {
@@ -15,9 +15,13 @@ namespace {
 // The plug-in interface version this plug-in was written for.
 constexpr std::uint32_t kInterfaceVersion = 9;
 
-constexpr char kAboutText[] = "Ostrelbindery 1.0.1\n"
-                              "Finder file services for FolderItem: PosixPath, MakeAlias,\n"
-                              "SetTypeAndCreator and Show.";
+constexpr char kAboutText[] =
+    "Ostrelbindery 1.0.1\n"
+    "File services for FolderItem on the Linux desktop:\n"
+    "PosixPath, the item's path;\n"
+    "MakeAlias, a symbolic link or a desktop link file;\n"
+    "SetTypeAndCreator, type and creator codes in an extended attribute;\n"
+    "Show, the item revealed in the file manager.";
 
 REALstring PosixPath(REALobject self) noexcept {
     try {

@@ -110,8 +110,8 @@
     </message>
     <message>
         <source>EnableGrowlStr</source>
-        <extracomment>English: "Enable Growl"</extracomment>
-        <translation>Activer Growl</translation>
+        <extracomment>English: "Show a notification at the end"</extracomment>
+        <translation>Afficher une notification à la fin</translation>
     </message>
     <message>
         <source>OpenFollowingSaveStr</source>

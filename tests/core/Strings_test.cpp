@@ -48,7 +48,7 @@ const Text kTexts[] = {
     TEXT(Strings, CopyMostRecentStr, "Copy the most recent"),
     TEXT(Strings, CopyTheSourcesOneStr, "Copy the source's one"),
     TEXT(Strings, NotificationsStr, "Notifications"),
-    TEXT(Strings, EnableGrowlStr, "Enable Growl"),
+    TEXT(Strings, EnableGrowlStr, "Show a notification at the end"),
     TEXT(Strings, OpenFollowingSaveStr, "Open the following Favorites"),
     TEXT(Strings, DoNotOpenAnySaveStr, "Do not open any save"),
     TEXT(Strings, SyncFoldersEachOtherStr, "Sync folders each other"),

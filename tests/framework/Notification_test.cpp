@@ -1,6 +1,7 @@
 #include "framework/Notification.h"
 
 #include "framework/Application.h"
+#include "framework/ApplicationIdentity.h"
 #include "framework/Shell.h"
 #include "tests/support/Sandbox.h"
 
@@ -17,34 +18,7 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 
 // A notification service that writes down every notice it is asked to show.
-const char* const kFakeService = R"(
-import sys
-import dbus
-import dbus.mainloop.glib
-import dbus.service
-from gi.repository import GLib
-
-dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
-bus = dbus.bus.BusConnection(sys.argv[1])
-record = sys.argv[2]
-
-class Notifications(dbus.service.Object):
-    @dbus.service.method("org.freedesktop.Notifications", in_signature="susssasa{sv}i",
-                         out_signature="u")
-    def Notify(self, app, replaces, icon, summary, body, actions, hints, timeout):
-        with open(record, "a", encoding="utf-8") as out:
-            out.write("app=%s\nreplaces=%d\nicon=%s\nsummary=%s\nbody=%s\nactions=%s\n"
-                      % (app, replaces, icon, summary, body, ",".join(actions)))
-            for key in sorted(hints):
-                out.write("hint %s=%s\n" % (key, hints[key]))
-            out.write("timeout=%d\n--\n" % timeout)
-        return 1
-
-name = dbus.service.BusName("org.freedesktop.Notifications", bus)
-Notifications(bus, "/org/freedesktop/Notifications")
-print("ready", flush=True)
-GLib.MainLoop().run()
-)";
+const char* const kRecordingService = QB_TEST_DATA_DIR "/support/notification_service.py";
 
 // A bus of the test's own, with no services that it could start by itself.
 const char* const kBusConfig = R"(<busconfig>
@@ -81,7 +55,6 @@ protected:
         address = started.substr(0, lineEnd);
         busPid = std::atoi(started.c_str() + lineEnd + 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-        busFolder->Write("fake.py", kFakeService);
     }
 
     static void TearDownTestSuite() {
@@ -102,8 +75,8 @@ protected:
     void StartService() {
         service = std::make_unique<fw::Shell>();
         service->Mode = 2;
-        service->Execute("exec /usr/bin/python3 " + busFolder->Root() + "/fake.py '" + address +
-                         "' " + RecordPath());
+        service->Execute(std::string("exec /usr/bin/python3 ") + kRecordingService + " '" +
+                         address + "' " + RecordPath());
         ASSERT_TRUE(fw::ProcessEventsUntil(
             [&] { return service->Result().find("ready") != std::string::npos; }, kTimeoutMs))
             << service->Result();
@@ -171,6 +144,23 @@ TEST_F(NotificationTest, TheServiceIsAskedToShowTheNoticeAndAMissingServiceIsNoF
     ASSERT_TRUE(WaitForNotices(2)) << Record();
     EXPECT_NE(Record().find("summary=again\nbody=\nactions=\ntimeout=-1\n--\n"), std::string::npos)
         << "a notice without a name carries no hint: " << Record();
+}
+
+TEST_F(NotificationTest, TheNoticeCarriesTheProgramsIconAndDesktopEntry) {
+    StartService();
+    fw::ApplicationIdentity identity;
+    identity.DesktopEntry = "quillonbarrow";
+    identity.IconName = "quillonbarrow";
+    fw::SetApplicationIdentity(identity);
+    fw::Notification notice;
+    notice.Summary = "Synchronnisation completed";
+    notice.Post();
+    fw::SetApplicationIdentity({});
+    ASSERT_TRUE(WaitForNotices(1)) << Record();
+    EXPECT_NE(Record().find("\nicon=quillonbarrow\nsummary=Synchronnisation completed\n"),
+              std::string::npos)
+        << Record();
+    EXPECT_NE(Record().find("\nhint desktop-entry=quillonbarrow\n"), std::string::npos) << Record();
 }
 
 TEST_F(NotificationTest, AHookTakesTheNoticesInsteadOfTheBus) {

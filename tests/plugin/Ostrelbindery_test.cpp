@@ -318,6 +318,8 @@ TEST_F(Ostrelbindery, AboutTextNamesThePluginAndItsVersion) {
     const std::string text = fw::PluginHost::Call<std::string>(about);
     EXPECT_NE(text.find("Ostrelbindery"), std::string::npos) << text;
     EXPECT_NE(text.find("1.0.1"), std::string::npos) << text;
+    EXPECT_NE(text.find("file manager"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Finder"), std::string::npos) << "no Finder on this desktop: " << text;
     REALstring record = reinterpret_cast<REALstring (*)()>(about.function)();
     EXPECT_EQ(record->encoding, REAL_ENCODING_UTF8);
     fw::PluginHost::TakeString(record);

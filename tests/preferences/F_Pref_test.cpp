@@ -125,6 +125,7 @@ TEST_F(PrefsWindowTest, InFrenchTheCaptionsAreTranslatedButNotTheTitleNorTheSeco
     EXPECT_EQ(prefs.SyncButton->Caption(), "Synchronisation");
     EXPECT_EQ(prefs.StaticText5.Text(), "À l'ouverture :");
     EXPECT_EQ(prefs.StaticText1.Text(), "Type de synchronisation :");
+    EXPECT_EQ(prefs.CheckBox1.Caption(), "Afficher une notification à la fin");
 }
 
 TEST_F(PrefsWindowTest, TheEnglishCaptionsOfBothPages) {
@@ -134,6 +135,7 @@ TEST_F(PrefsWindowTest, TheEnglishCaptionsOfBothPages) {
     EXPECT_EQ(prefs.RB_Sauv[0].Caption(), "Open the following Favorites :");
     EXPECT_EQ(prefs.RB_Sauv[1].Caption(), "Do not open any save");
     EXPECT_EQ(prefs.StaticText7.Text(), "Notifications :");
+    EXPECT_EQ(prefs.CheckBox1.Caption(), "Show a notification at the end");
     EXPECT_EQ(prefs.RB_Type[0].Caption(), "Sync folders each other");
     EXPECT_EQ(prefs.RB_Type[1].Caption(), "Copy from the source to the target");
     EXPECT_EQ(prefs.FileDeleteBox.Caption(), "Delete files from target when missing on source");

@@ -1,11 +1,13 @@
-// Shows the preferences window on both its pages, the about window, the bug report form and the
-// update window, and writes a picture of each into the folder given as the first argument.
+// Shows the preferences window on both its pages and in French, the about window, the bug report
+// form and the update window, and writes a picture of each into the folder given as the first
+// argument.
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/HTTPSocket.h"
 #include "framework/InputSimulation.h"
+#include "framework/Localization.h"
 #include "framework/Screenshot.h"
 #include "framework/SpecialFolder.h"
 #include "windows/about/F_About.h"
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
     bool saved = true;
     F_Pref& general = Opened<F_Pref>();
     saved = Save(general, output + "/preferences-general.png") && saved;
+    fw::Localization::LoadLanguage(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources/lang"), "fr");
+    saved = Save(Opened<F_Pref>(), output + "/preferences-general-fr.png") && saved;
+    fw::Localization::Unload();
     F_Pref& sync = Opened<F_Pref>();
     sync.PrefsToolbar1_Action(*sync.SyncButton);
     saved = Save(sync, output + "/preferences-sync.png") && saved;

@@ -148,3 +148,24 @@ exit_status() {
     PROGRAM_PID=""
     echo "$status"
 }
+
+# A notification service of the test's own on the session bus, writing down each notice it is
+# asked to show into $NOTICES: "key=value" lines ("hint NAME=VALUE" for hints), then "--".
+NOTICES=$SANDBOX/notices.txt
+start_notification_service() {
+    /usr/bin/python3 "$HERE/../support/notification_service.py" "$DBUS_SESSION_BUS_ADDRESS" \
+        "$NOTICES" >"$SANDBOX/notification_service.log" 2>&1 &
+    HELPER_PIDS+=($!)
+    service_ready() { grep -qs "^ready$" "$SANDBOX/notification_service.log"; }
+    wait_until 30 service_ready ||
+        fail "the notification service did not start: $(cat "$SANDBOX/notification_service.log")"
+}
+notice_count() { grep -c '^--$' "$NOTICES" 2>/dev/null || true; }
+has_notices() { [ "$(notice_count)" -ge "$1" ]; }
+# notice_field N KEY: the value of KEY in the Nth notice.
+notice_field() {
+    awk -v n="$1" -v key="$2=" '
+        $0 == "--" { seen++; next }
+        seen == n - 1 && index($0, key) == 1 { print substr($0, length(key) + 1); exit }
+    ' "$NOTICES"
+}

@@ -85,7 +85,7 @@ void F_Pref::CreateControls() {
 
     Band(Rectangle1, 151, 48);
     PP_Page.SetPage(Rectangle1, 0);
-    Choice(CheckBox1, kControlColumn, 160, "Activer Growl").SetValue(true);
+    Choice(CheckBox1, kControlColumn, 160, "Afficher une notification à la fin").SetValue(true);
     PP_Page.SetPage(CheckBox1, 0);
     CheckBox1.Action = [this] { CheckBox1_Action(); };
     CheckBox1.Open = [this] { CheckBox1_Open(); };

@@ -1,0 +1,36 @@
+#include "framework/ApplicationIdentity.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QString>
+
+namespace fw {
+namespace {
+
+ApplicationIdentity& Identity() {
+    static ApplicationIdentity identity;
+    return identity;
+}
+
+QString ToQt(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void SetApplicationIdentity(const ApplicationIdentity& identity) {
+    Identity() = identity;
+    // The X class of a window is the application's name, read when the first window is made.
+    if (!identity.WindowClass.empty())
+        QCoreApplication::setApplicationName(ToQt(identity.WindowClass));
+    if (!identity.DesktopEntry.empty())
+        QGuiApplication::setDesktopFileName(ToQt(identity.DesktopEntry));
+    if (identity.IconFile && identity.IconFile->Exists())
+        QGuiApplication::setWindowIcon(QIcon(ToQt(identity.IconFile->Path())));
+}
+
+const ApplicationIdentity& CurrentApplicationIdentity() {
+    return Identity();
+}
+
+} // namespace fw
