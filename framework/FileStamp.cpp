@@ -10,9 +10,9 @@ namespace internal {
 
 FileStamp StampOf(const struct stat& info) {
     FileStamp stamp;
-    if (!S_ISREG(info.st_mode))
-        return stamp;
-    stamp.regularFile = true;
+    stamp.kind = S_ISREG(info.st_mode)   ? FileStamp::Kind::File
+                 : S_ISDIR(info.st_mode) ? FileStamp::Kind::Folder
+                                         : FileStamp::Kind::Other;
     stamp.device = info.st_dev;
     stamp.inode = info.st_ino;
     stamp.size = info.st_size;
