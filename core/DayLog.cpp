@@ -2,25 +2,38 @@
 #include "framework/Date.h"
 #include "framework/SpecialFolder.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
-// How much of DayLog the log file held when the program last read or wrote it, and the file's
-// stamp then: what lies beyond it in DayLog is what the program added since, and a stamp that no
-// longer matches tells that another writer has been at the file.
-std::size_t lengthInFile = 0;
-fw::FileStamp stampInFile;
+// What the log file held of DayLog when the program last read or wrote it: its length and the
+// file's stamp then, so that what lies beyond in DayLog is what the program added since and a
+// stamp that no longer matches tells that another writer has been at the file; and its first and
+// last few kilobytes, which tell that DayLog still begins with it without a second copy of the
+// text.
+struct TextInFile {
+    static constexpr std::size_t kEdge = 4096;
+    std::size_t length = 0;
+    fw::FileStamp stamp;
+    std::string head;
+    std::string tail;
 
-void Stored(const std::string& path) {
-    lengthInFile = StandartMethods::DayLog.size();
-    stampInFile = fw::FileStamp::Of(path);
-}
+    void Take(const std::string& text, const fw::FileStamp& fileStamp) {
+        length = text.size();
+        stamp = fileStamp;
+        const std::size_t edge = std::min(kEdge, length);
+        head.assign(text, 0, edge);
+        tail.assign(text, length - edge, edge);
+    }
 
-// DayLog only grows during a launch, so what the file held of it is still its start.
-bool StillStartsDayLog() {
-    return lengthInFile <= StandartMethods::DayLog.size();
-}
+    bool Starts(const std::string& text) const {
+        return length <= text.size() && text.compare(0, head.size(), head) == 0 &&
+               text.compare(length - tail.size(), tail.size(), tail) == 0;
+    }
+};
+
+TextInFile inFile;
 
 } // namespace
 
@@ -34,33 +47,33 @@ void ChargLog() {
     fw::FolderItemPtr folder = logs->Child("Quillonbarrow");
     fw::SpecialFolder::CreateFolderPath(folder);
     LogFile = folder->Child(now.SQLDate() + ".log");
-    stampInFile = {};
     // Stamped before it is read, so that a change while it is read is seen at the next store.
-    const fw::FileStamp stamp = fw::FileStamp::Of(LogFile->Path());
-    if (LogFile->Exists() && fw::ReadWholeFile(LogFile->Path(), DayLog))
-        stampInFile = stamp;
-    lengthInFile = DayLog.size();
+    fw::FileStamp stamp = fw::FileStamp::Of(LogFile->Path());
+    if (!LogFile->Exists() || !fw::ReadWholeFile(LogFile->Path(), DayLog))
+        stamp = {};
+    inFile.Take(DayLog, stamp);
 }
 
 void SauvLog() {
     if (!LogFile)
         return;
     const std::string path = LogFile->Path();
+    const bool oursFollow = inFile.Starts(DayLog);
     fw::FileStamp after;
-    if (stampInFile.regularFile && StillStartsDayLog() &&
-        fw::AppendIfUnchanged(path, stampInFile, std::string_view(DayLog).substr(lengthInFile),
+    if (oursFollow && inFile.stamp.IsFile() &&
+        fw::AppendIfUnchanged(path, inFile.stamp, std::string_view(DayLog).substr(inFile.length),
                               after)) {
-        lengthInFile = DayLog.size();
-        stampInFile = after;
+        inFile.Take(DayLog, after);
         return;
     }
     // Another writer (a scheduled run) may have changed the file since: keep its text and add ours
     // after it.
+    const bool asLeft = inFile.stamp.IsFile() && fw::FileStamp::Of(path) == inFile.stamp;
     std::string current;
-    if (LogFile->Exists() && fw::ReadWholeFile(path, current))
-        DayLog.replace(0, StillStartsDayLog() ? lengthInFile : 0, current);
+    if (!asLeft && LogFile->Exists() && fw::ReadWholeFile(path, current))
+        DayLog.replace(0, oursFollow ? inFile.length : 0, current);
     if (fw::AtomicWriteFile(path, DayLog))
-        Stored(path);
+        inFile.Take(DayLog, fw::FileStamp::Of(path));
 }
 
 } // namespace StandartMethods
