@@ -1,5 +1,6 @@
 #include "framework/FileIcon.h"
 
+#include "framework/FileCache.h"
 #include "framework/GraphicsInternals.h"
 
 #include <QApplication>
@@ -27,9 +28,7 @@ QIcon IconOf(const QFileInfo& info) {
     return icon;
 }
 
-} // namespace
-
-PicturePtr FileIcon(const FolderItemPtr& item, int size) {
+PicturePtr DrawnFileIcon(const FolderItemPtr& item, int size) {
     if (!item || size <= 0 || !item->Exists())
         return nullptr;
     const QFileInfo info(QString::fromStdString(item->Path()));
@@ -51,6 +50,33 @@ PicturePtr FileIcon(const FolderItemPtr& item, int size) {
         painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
     }
     return internal::FromImage(square);
+}
+
+// What the icon is drawn from: the item the path names and, for a file, its content; what a
+// folder holds does not change its icon.
+FileStamp IconStamp(const std::string& path) {
+    FileStamp stamp = FileStamp::Of(path);
+    if (stamp.kind == FileStamp::Kind::Folder)
+        stamp.size = stamp.modifiedNs = stamp.changedNs = 0;
+    return stamp;
+}
+
+} // namespace
+
+// Drawn once for each item and size, and again when the item changes: the windows draw their
+// icons at every paint.
+PicturePtr FileIcon(const FolderItemPtr& item, int size) {
+    static internal::FileCache<internal::PictureImages> drawnIcons;
+    if (!item || size <= 0)
+        return nullptr;
+    const FileStamp stamp = IconStamp(item->Path());
+    if (stamp.kind == FileStamp::Kind::Missing)
+        return nullptr;
+    return internal::PictureOf(
+        drawnIcons.Get(item->Path() + '\n' + std::to_string(size), stamp, [&item, size] {
+            const PicturePtr icon = DrawnFileIcon(item, size);
+            return icon ? internal::ImagesOf(*icon) : internal::PictureImages{};
+        }));
 }
 
 } // namespace fw

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "framework/FileStamp.h"
 
 namespace fw {
 
@@ -66,6 +69,12 @@ private:
 
 // Writes bytes to a temporary file in the same folder and renames it into place.
 bool AtomicWriteFile(const std::string& path, const std::string& bytes);
+
+// Appends bytes to the file when its stamp is still expected, and gives its stamp after them in
+// after. False, with the file as it was, when the file has changed, is missing or cannot be
+// written. What the file held stays untouched, so the file is not synced.
+bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
+                       FileStamp& after);
 
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

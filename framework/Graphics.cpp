@@ -261,16 +261,18 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int width, i
 
     std::vector<QRgb> colours(static_cast<size_t>(count));
     std::vector<std::uint8_t> opacities(static_cast<size_t>(count));
+    const int sourceColumns = colour.width();
+    const int sourceRows = colour.height();
     for (int j = firstRow; j < lastRow; ++j) {
         const int sourceRow = sourceOf(j, height, sourceY, sourceHeight);
-        if (sourceRow < 0 || sourceRow >= colour.height())
+        if (sourceRow < 0 || sourceRow >= sourceRows)
             continue;
         const QRgb* colourRow = reinterpret_cast<const QRgb*>(colour.constScanLine(sourceRow));
         const QRgb* maskRow =
             mask.isNull() ? nullptr : reinterpret_cast<const QRgb*>(mask.constScanLine(sourceRow));
         for (int k = 0; k < count; ++k) {
             const int column = columns[k];
-            if (column < 0 || column >= colour.width()) {
+            if (column < 0 || column >= sourceColumns) {
                 opacities[k] = 0;
                 continue;
             }

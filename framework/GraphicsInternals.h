@@ -24,6 +24,16 @@ QImage ToImage(const Picture& picture);
 // A picture with the image's colours and its alpha as the mask.
 PicturePtr FromImage(const QImage& image);
 
+// A picture's colour image and its mask's (null without a mask), shared with the picture until
+// either is drawn into.
+struct PictureImages {
+    QImage colour;
+    QImage mask;
+};
+PictureImages ImagesOf(const Picture& picture);
+// A new picture on the images, nullptr for a null colour image.
+PicturePtr PictureOf(const PictureImages& images);
+
 // "System", "smallSystem" or a family name; size in pixels, 0 for the font's default.
 QFont FontFor(const std::string& name, double size, bool bold, bool italic, bool underline);
 

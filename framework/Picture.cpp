@@ -1,5 +1,6 @@
 #include "framework/Picture.h"
 
+#include "framework/FileCache.h"
 #include "framework/Graphics.h"
 #include "framework/GraphicsImpl.h"
 #include "framework/GraphicsInternals.h"
@@ -34,7 +35,46 @@ QImage LoadImage(const FolderItemPtr& file) {
     return image;
 }
 
+// A picture file's images as decoded, decoded again only when the file has changed: the windows
+// load their pictures at every paint.
+internal::PictureImages Decoded(const FolderItemPtr& file) {
+    static internal::FileCache<internal::PictureImages> decodedFiles;
+    if (!file)
+        return {};
+    const std::string path = file->Path();
+    const FileStamp stamp = FileStamp::Of(path);
+    if (!stamp.IsFile())
+        return {};
+    return decodedFiles.Get(path, stamp, [&file] {
+        const PicturePtr picture = internal::FromImage(LoadImage(file));
+        return picture ? internal::ImagesOf(*picture) : internal::PictureImages{};
+    });
+}
+
 } // namespace
+
+namespace internal {
+
+PictureImages ImagesOf(const Picture& picture) {
+    const Picture::Impl& impl = picture.Internals();
+    return {impl.colour, impl.mask ? impl.mask->Internals().colour : QImage()};
+}
+
+PicturePtr PictureOf(const PictureImages& images) {
+    if (images.colour.isNull())
+        return nullptr;
+    auto impl = std::make_unique<Picture::Impl>();
+    impl->colour = images.colour;
+    if (!images.mask.isNull()) {
+        auto mask = std::make_unique<Picture::Impl>();
+        mask->colour = images.mask;
+        mask->depth = 8;
+        impl->mask = PictureFactory::Make(std::move(mask));
+    }
+    return PictureFactory::Make(std::move(impl));
+}
+
+} // namespace internal
 
 Picture::Picture(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
@@ -132,15 +172,12 @@ bool Picture::SaveAsPNG(const std::string& path) const {
 
 PicturePtr OpenAsPicture(const FolderItemPtr& file, double gamma) {
     (void)gamma; // the colours are taken as stored
-    PicturePtr picture = internal::FromImage(LoadImage(file));
-    if (picture)
-        picture->Internals().mask.reset();
-    return picture;
+    return internal::PictureOf({Decoded(file).colour, QImage()});
 }
 
 PicturePtr OpenAsPictureWithMask(const FolderItemPtr& file, double gamma) {
     (void)gamma;
-    PicturePtr picture = internal::FromImage(LoadImage(file));
+    PicturePtr picture = internal::PictureOf(Decoded(file));
     if (picture)
         picture->Mask(true);
     return picture;

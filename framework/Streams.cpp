@@ -1,5 +1,6 @@
 #include "framework/Streams.h"
 
+#include "framework/FileStampInternals.h"
 #include "framework/FolderItem.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 namespace fw {
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -83,6 +84,26 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
+                       FileStamp& after) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && internal::StampOf(info) == expected;
+    if (ok && !WriteAll(fd, bytes)) {
+        // A part written would be taken for another writer's text at the next look; when it
+        // cannot be cut off, it is.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, expected.size);
+        ok = false;
+    }
+    ok = ok && ::fstat(fd, &info) == 0;
+    if (ok)
+        after = internal::StampOf(info);
+    ::close(fd);
+    return ok;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -93,6 +114,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
         return false;
     }
     std::string content;
+    // The size known ahead keeps a large file from being copied as the text grows.
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     bool ok = true;
     for (;;) {

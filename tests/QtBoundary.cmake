@@ -2,6 +2,8 @@
 file(GLOB_RECURSE files RELATIVE ${ROOT}
      ${ROOT}/core/* ${ROOT}/controls/* ${ROOT}/windows/* ${ROOT}/plugin/* ${ROOT}/tools/*
      ${ROOT}/tests/* ${ROOT}/bench/* ${ROOT}/main.cpp)
+# The benchmarks' baseline programs are plain Qt programs on purpose.
+list(FILTER files EXCLUDE REGEX "^bench/baseline/")
 set(offenders "")
 foreach(f ${files})
     if(f MATCHES "\\.(h|hpp|c|cc|cpp)$")

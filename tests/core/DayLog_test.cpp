@@ -2,8 +2,12 @@
 
 #include "framework/Date.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -79,6 +83,70 @@ TEST_F(DayLogTest, LinesAnotherWriterAppendedAreKept) {
     StandartMethods::SauvLog();
     EXPECT_EQ(sandbox.Read(path), "a\rprogram run 1\rscheduled run\rprogram run 2\rprogram run 3\r")
         << "nothing is written twice";
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+TEST_F(DayLogTest, StoresWithNoOtherWriterAppendToTheSameFile) {
+    SetClock(2026, 3, 9, 10, 0);
+    const std::string path = sandbox.Write("home/.local/state/Quillonbarrow/2026-03-09.log", "a\r");
+    const ino_t inode = InodeOf(path);
+    StandartMethods::ChargLog();
+    std::string expected = "a\r";
+    for (const char* run : {"run 1\r", "run 2\r", "run 3\r"}) {
+        StandartMethods::DayLog += run;
+        expected += run;
+        StandartMethods::SauvLog();
+        EXPECT_EQ(sandbox.Read(path), expected);
+    }
+    EXPECT_EQ(InodeOf(path), inode) << "the file was rewritten, not extended";
+    EXPECT_EQ(StandartMethods::DayLog, expected);
+}
+
+// Whatever another writer does to the file between two stores, the file ends as it left it with
+// the program's new lines after it.
+TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"appended in place, as a scheduled run does",
+         [](const std::string& path) { std::ofstream(path, std::ios::app) << "scheduled\r"; },
+         "a\rrun 1\rscheduled\rrun 2\r"},
+        {"replaced by another file of the same size",
+         [](const std::string& path) {
+             std::ofstream(path + ".new") << "b\rrun 1\r";
+             std::filesystem::rename(path + ".new", path);
+         },
+         "b\rrun 1\rrun 2\r"},
+        {"emptied", [](const std::string& path) { std::ofstream{path}; }, "run 2\r"},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); },
+         "a\rrun 1\rrun 2\r"},
+    };
+    unsigned day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StandartMethods::DayLog.clear();
+        SetClock(2026, 4, day, 10, 0);
+        const std::string path = sandbox.Write(
+            "home/.local/state/Quillonbarrow/2026-04-0" + std::to_string(day++) + ".log", "a\r");
+        StandartMethods::ChargLog();
+        StandartMethods::DayLog += "run 1\r";
+        StandartMethods::SauvLog();
+        c.change(path);
+        StandartMethods::DayLog += "run 2\r";
+        StandartMethods::SauvLog();
+        EXPECT_EQ(sandbox.Read(path), c.expected);
+        StandartMethods::DayLog += "run 3\r";
+        StandartMethods::SauvLog();
+        EXPECT_EQ(sandbox.Read(path), c.expected + "run 3\r") << "nothing is written twice";
+    }
 }
 
 TEST_F(DayLogTest, AFailedWriteKeepsTheTextForTheNextOne) {

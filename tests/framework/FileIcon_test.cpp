@@ -2,7 +2,11 @@
 
 #include "tests/support/Sandbox.h"
 
+#include "framework/Graphics.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -35,6 +39,40 @@ TEST_F(FileIconTest, ExistingItemsHaveAnIconOfTheAskedSizeWithItsShape) {
             EXPECT_LT(opaque, size * size) << "the corners are transparent";
         }
     }
+}
+
+bool SamePixels(const fw::PicturePtr& a, const fw::PicturePtr& b) {
+    if (a->Width() != b->Width() || a->Height() != b->Height())
+        return false;
+    for (int y = 0; y < a->Height(); ++y)
+        for (int x = 0; x < a->Width(); ++x)
+            if (a->Pixel(x, y).Hex() != b->Pixel(x, y).Hex() ||
+                a->Opacity(x, y) != b->Opacity(x, y))
+                return false;
+    return true;
+}
+
+// Icons are kept once drawn; the icon of a path follows the item that the path names.
+TEST_F(FileIconTest, TheIconFollowsTheItemAtItsPath) {
+    const std::string path = sandbox.MakeFolder("Item");
+    const fw::FolderItemPtr item = fw::FolderItem::FromPath(path);
+    const fw::PicturePtr folderIcon = fw::FileIcon(item, 32);
+    ASSERT_TRUE(folderIcon);
+    const fw::PicturePtr fileIcon =
+        fw::FileIcon(fw::FolderItem::FromPath(sandbox.Write("notes.txt", "hello\n")), 32);
+    ASSERT_TRUE(fileIcon);
+    ASSERT_FALSE(SamePixels(folderIcon, fileIcon)) << "a folder and a file look alike here";
+
+    folderIcon->Graphics().FillRect(0, 0, 32, 32);
+    sandbox.Write("Item/inside.txt", "what a folder holds");
+    EXPECT_TRUE(SamePixels(fw::FileIcon(item, 32), fw::FileIcon(item, 32)));
+    EXPECT_FALSE(SamePixels(fw::FileIcon(item, 32), folderIcon))
+        << "a drawing reached the kept icon";
+
+    std::filesystem::remove_all(path);
+    EXPECT_EQ(fw::FileIcon(item, 32), nullptr);
+    sandbox.Write("Item", "hello\n");
+    EXPECT_TRUE(SamePixels(fw::FileIcon(item, 32), fileIcon));
 }
 
 TEST_F(FileIconTest, NoIconForMissingItemsOrNoSize) {

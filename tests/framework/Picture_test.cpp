@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -156,6 +157,46 @@ TEST_F(PictureFileTest, FilesThatAreNoPicturesGiveNothing) {
         EXPECT_EQ(fw::OpenAsPicture(file), nullptr) << (file ? file->Path() : "no item");
         EXPECT_EQ(fw::OpenAsPictureWithMask(file), nullptr) << (file ? file->Path() : "no item");
     }
+}
+
+PicturePtr OneColour(int size, fw::Color colour) {
+    PicturePtr picture = fw::NewPicture(size, size, 32);
+    picture->Graphics().ForeColor = colour;
+    picture->Graphics().FillRect(0, 0, size, size);
+    picture->Mask(true)->SetPixel(0, 0, fw::RGB(255, 255, 255));
+    return picture;
+}
+
+// A file is decoded once and kept; what is loaded follows the file however it changes, and what
+// one caller draws into its picture never reaches the next one.
+TEST_F(PictureFileTest, ALoadedPictureFollowsItsFile) {
+    const std::string path = File("button.png")->Path();
+    ASSERT_TRUE(OneColour(4, fw::RGB(200, 0, 0))->SaveAsPNG(path));
+    PicturePtr first = fw::OpenAsPictureWithMask(File("button.png"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Pixel(1, 1).Hex(), 0xC80000u);
+    first->Graphics().ForeColor = fw::RGB(0, 0, 255);
+    first->Graphics().FillRect(0, 0, 4, 4);
+    first->Mask(false)->SetPixel(2, 2, fw::RGB(255, 255, 255));
+    PicturePtr again = fw::OpenAsPictureWithMask(File("button.png"));
+    EXPECT_EQ(again->Pixel(1, 1).Hex(), 0xC80000u) << "a drawing reached the kept picture";
+    EXPECT_EQ(again->Opacity(2, 2), 255);
+    EXPECT_EQ(again->Opacity(0, 0), 0);
+
+    // Replaced by renaming another file over it.
+    ASSERT_TRUE(OneColour(4, fw::RGB(0, 150, 0))->SaveAsPNG(path));
+    EXPECT_EQ(fw::OpenAsPicture(File("button.png"))->Pixel(1, 1).Hex(), 0x009600u);
+
+    // Written over in place.
+    ASSERT_TRUE(OneColour(6, fw::RGB(0, 0, 90))->SaveAsPNG(File("other.png")->Path()));
+    sandbox.Write("button.png", sandbox.Read(File("other.png")->Path()));
+    PicturePtr rewritten = fw::OpenAsPictureWithMask(File("button.png"));
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->Width(), 6);
+    EXPECT_EQ(rewritten->Pixel(1, 1).Hex(), 0x00005Au);
+
+    std::remove(path.c_str());
+    EXPECT_EQ(fw::OpenAsPicture(File("button.png")), nullptr);
 }
 
 TEST_F(PictureFileTest, SavingIntoAMissingFolderFails) {
