@@ -8,6 +8,7 @@
 #include "tests/about/fixtures/TestServer.h"
 #include "windows/about/F_NewVersion.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,6 +45,15 @@ protected:
 
     static std::string ApplicationName() {
         return fw::Application::ExecutableFile()->DisplayName();
+    }
+
+    // The update window as a check finds it when none was open.
+    static F_NewVersion& Fresh() {
+        if (F_NewVersion* open = fw::FindWindow<F_NewVersion>())
+            open->Close();
+        EXPECT_TRUE(fw::ProcessEventsUntil([] { return fw::FindWindow<F_NewVersion>() == nullptr; },
+                                           20000));
+        return F_NewVersion::Instance();
     }
 
     // A check with the server answering the version file; returns once its outcome is handled.
@@ -94,31 +104,86 @@ TEST_F(NewVersionTest, NoNewerVersionShowsNothingOrSaysSoWhenAskedFromTheMenu) {
     }
 }
 
-TEST_F(NewVersionTest, RepliesThatNameNoVersionAreNoNewerVersion) {
-    const std::string replies[] = {
-        "",
-        "<html><body>Not here</body></html>",
-        "\\https://x.org/\\No version",
-        " 9.0\\https://x.org/\\Leading blank",
-        std::string("\xFF\xFE\x00\x01garbage\\\\\\", 13),
+const std::vector<std::string> kConnectionError = {
+    "Impossible to check updates due to a connection error."};
+
+// What a check shows: the update window, the message that there is nothing newer, the
+// connection error, or nothing at all.
+enum class Shows { UpdateWindow, NoNewerVersion, ConnectionError, Nothing };
+
+TEST_F(NewVersionTest, OnlyA200ReplyNamingAVersionCountsFromTheMenuAndAtStartUp) {
+    const std::string versionFile = "\\https://x.org/\\What is new";
+    const struct {
+        const char* what;
+        std::string directive;
+        std::string body;
+        Shows fromMenu;
+    } cases[] = {
+        {"newer", "200", "1.3" + versionFile, Shows::UpdateWindow},
+        {"equal", "200", "1.2" + versionFile, Shows::NoNewerVersion},
+        {"older", "200", "1.1.9" + versionFile, Shows::NoNewerVersion},
+        {"404", "404", "404 Not Found", Shows::ConnectionError},
+        {"500", "500", "500 Internal Server Error", Shows::ConnectionError},
+        {"503", "503", "503 Service Unavailable", Shows::ConnectionError},
+        {"HTML 404", "404", "<html><body><h1>Not Found</h1></body></html>", Shows::ConnectionError},
+        {"404 naming a version", "404", "9.9" + versionFile, Shows::ConnectionError},
+        {"garbage after the number", "200", "7<garbage>" + versionFile, Shows::ConnectionError},
+        {"letters after the version", "200", "1.3beta" + versionFile, Shows::ConnectionError},
+        {"a point at the end", "200", "1.3." + versionFile, Shows::ConnectionError},
+        {"a leading blank", "200", " 9.0" + versionFile, Shows::ConnectionError},
+        {"an HTML page", "200", "<html><body>Not here</body></html>", Shows::ConnectionError},
+        {"an empty body", "200", "", Shows::ConnectionError},
+        {"bytes that are no text", "200", std::string("\xFF\xFE\x00\x01garbage\\\\", 13),
+         Shows::ConnectionError},
+        {"a silent server", "silent", "", Shows::ConnectionError},
     };
-    for (const std::string& reply : replies) {
-        server.SetReply("default", "200", reply);
-        messages.clear();
-        F_NewVersion& window = Check(true);
-        EXPECT_FALSE(window.Visible()) << reply;
-        ASSERT_EQ(messages.size(), 1u) << reply;
-        EXPECT_EQ(messages[0], "There is no newer version of " + ApplicationName() + " available.");
+    for (const auto& c : cases) {
+        server.SetReply("default", c.directive, c.body);
+        for (bool talk : {true, false}) {
+            const Shows expected =
+                talk || c.fromMenu == Shows::UpdateWindow ? c.fromMenu : Shows::Nothing;
+            F_NewVersion& window = Fresh();
+            window.CheckVersionSocket.Timeout = 1000;
+            messages.clear();
+            Check(talk);
+            const std::string where =
+                std::string(c.what) + (talk ? ", from the menu" : ", at start-up");
+            EXPECT_EQ(window.Visible(), expected == Shows::UpdateWindow) << where;
+            EXPECT_EQ(messages, expected == Shows::NoNewerVersion
+                                    ? std::vector<std::string>{"There is no newer version of " +
+                                                               ApplicationName() + " available."}
+                                : expected == Shows::ConnectionError ? kConnectionError
+                                                                     : std::vector<std::string>())
+                << where;
+        }
     }
 }
 
-TEST_F(NewVersionTest, AnErrorPageIsReadLikeAnyReply) {
-    server.SetReply("default", "404", "9.9\\https://x.org/\\From an error page");
-    EXPECT_TRUE(Check(false).Visible());
+TEST_F(NewVersionTest, UpToThreeRedirectsLeadToTheVersionFileAndFourAreAnError) {
+    const std::string first = "Lastv" + ApplicationName();
+    for (int hops : {1, 3, 4}) {
+        testing_support::Sandbox folder;
+        TestServer chain(folder.Root());
+        ASSERT_TRUE(chain.Running());
+        setenv("QUILLONBARROW_SERVER_ROOT", chain.Root().c_str(), 1);
+        for (int i = 1; i <= hops; ++i)
+            chain.SetReply(i == 1 ? first : "hop" + std::to_string(i),
+                           i == hops ? "302 /end" : "302 /hop" + std::to_string(i + 1));
+        chain.SetReply("end", "200", "1.3\\https://x.org/\\New");
+        for (bool talk : {true, false}) {
+            F_NewVersion& window = Fresh();
+            messages.clear();
+            const std::size_t before = chain.Requests().size();
+            Check(talk);
+            EXPECT_EQ(chain.Requests().size() - before,
+                      static_cast<std::size_t>(std::min(hops, 3) + 1))
+                << hops << " hops: each address is asked once";
+            EXPECT_EQ(window.Visible(), hops <= 3) << hops << " hops";
+            EXPECT_EQ(messages, hops <= 3 || !talk ? std::vector<std::string>() : kConnectionError)
+                << hops << " hops";
+        }
+    }
 }
-
-const std::vector<std::string> kConnectionError = {
-    "Impossible to check updates due to a connection error."};
 
 TEST_F(NewVersionTest, FailuresAreToldOnlyWhenAskedFromTheMenu) {
     // Over the size cap, even though it names a newer version.
@@ -158,7 +223,7 @@ TEST(NewVersionComparisonTest, VersionsCompareGroupByGroup) {
         {"1.10", "1.9.1", false}, {"1.2.10", "1.3", true},
         {"2", "1.5", false},      {"1.5", "2", true},
         {"1.0", "01.00.1", true}, {"1.2", "", false},
-        {"1.2", "abc", false},    {"1.2", "1.3beta", true},
+        {"1.2", "abc", false},    {"1.2", "1.3beta", false},
         {"1.2", "1.2.", false},   {"1.0.0", "99999999999999999999999.0", true},
     };
     for (const auto& c : cases)
