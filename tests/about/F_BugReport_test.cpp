@@ -63,9 +63,12 @@ protected:
     // Presses Submit and waits for the report's outcome to show.
     void Submit(F_BugReport& window) {
         fw::Simulate::Click(window.PushButton1, 10, 10);
-        EXPECT_EQ(window.StatusText.Text(), "") << "nothing is claimed before the server answers";
-        EXPECT_TRUE(
-            fw::ProcessEventsUntil([&window] { return !window.StatusText.Text().empty(); }, 20000));
+        EXPECT_EQ(window.StatusText.Text(), F_BugReport::SendingStr())
+            << "nothing is claimed before the server answers";
+        EXPECT_FALSE(window.PushButton1.Enabled()) << "Submit waits for the answer";
+        EXPECT_TRUE(fw::ProcessEventsUntil(
+            [&window] { return window.StatusText.Text() != F_BugReport::SendingStr(); }, 20000));
+        EXPECT_TRUE(window.PushButton1.Enabled());
     }
 
     // The fields of the one report the server received.
@@ -166,14 +169,19 @@ TEST_F(BugReportTest, PlainHttpToAnotherHostIsNeverPosted) {
     EXPECT_EQ(window.StatusText.Text(), "The mail could not be sent");
 }
 
-TEST_F(BugReportTest, EachSubmitSendsAReportOfItsOwn) {
+TEST_F(BugReportTest, APressWhileTheReportIsOnItsWaySendsNothingMore) {
+    server.SetReply("sendmail.php", "delay 1 200", "OK");
     F_BugReport& window = OpenForm();
     fw::Simulate::Click(window.PushButton1, 10, 10);
     fw::Simulate::Click(window.PushButton1, 10, 10);
-    ASSERT_TRUE(fw::ProcessEventsUntil([this] { return server.Requests().size() == 2; }, 20000));
-    ASSERT_TRUE(
-        fw::ProcessEventsUntil([&window] { return !window.StatusText.Text().empty(); }, 20000));
-    EXPECT_EQ(window.StatusText.Text(), "Mail sent");
+    fw::Simulate::PressKey(window.EditField4, "Return");
+    EXPECT_EQ(window.StatusText.Text(), "Sending...");
+    ASSERT_TRUE(fw::ProcessEventsUntil(
+        [&window] { return window.StatusText.Text() == "Mail sent"; }, 20000));
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    Submit(window);
+    EXPECT_EQ(server.Requests().size(), 2u) << "once answered, Submit sends a new report";
 }
 
 TEST_F(BugReportTest, AReportGoesOutEvenWhenTheFormIsClosedAtOnce) {
@@ -224,8 +232,10 @@ TEST_F(BugReportTest, TheFormSpeaksTheUsersLanguage) {
     EXPECT_EQ(window.PushButton1.Caption(), "Soumettre");
     EXPECT_EQ(window.PushButton2.Caption(), "Annuler");
     EXPECT_EQ(window.EditField4.Text(), "Champ facultatif");
-    Submit(window);
-    EXPECT_EQ(window.StatusText.Text(), "Mail envoyé");
+    fw::Simulate::Click(window.PushButton1, 10, 10);
+    EXPECT_EQ(window.StatusText.Text(), "Envoi en cours...");
+    ASSERT_TRUE(fw::ProcessEventsUntil(
+        [&window] { return window.StatusText.Text() == "Mail envoyé"; }, 20000));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ QB_BUG_REPORT_TEXT(OptionalFieldStr, "Optional field")
 QB_BUG_REPORT_TEXT(DescriptionStr, "Description")
 QB_BUG_REPORT_TEXT(MailSentStr, "Mail sent")
 QB_BUG_REPORT_TEXT(MailNotSentStr, "The mail could not be sent")
+QB_BUG_REPORT_TEXT(SendingStr, "Sending...")
 
 namespace {
 
