@@ -107,6 +107,17 @@ TEST_F(BugReportTest, TheMenuCommandOpensTheFormWithItsTextsInFrontOfTheMainWind
     EXPECT_EQ(&F_BugReport::Instance(), window) << "one form at a time";
 }
 
+TEST_F(BugReportTest, TheFormCanBeMinimizedButNeitherZoomedNorResizedByTheUser) {
+    F_BugReport& window = OpenForm();
+    EXPECT_FALSE(window.Resizeable());
+    EXPECT_TRUE(window.MinimizeButton());
+    EXPECT_FALSE(window.MaximizeButton());
+    const std::vector<fw::Simulate::MenuRow> rows = fw::Simulate::OpenMenu(window, "WindowMenu");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Enabled) << rows[0].Text;
+    EXPECT_FALSE(rows[1].Enabled) << rows[1].Text;
+}
+
 TEST_F(BugReportTest, SubmitPostsTheThreeFieldsWithTheContentInLatin1) {
     StandartMethods::File1 = fw::FolderItem::FromPath(sandbox.MakeFolder("Été/source"));
     StandartMethods::File2 = fw::FolderItem::FromPath(sandbox.MakeFolder("target"));

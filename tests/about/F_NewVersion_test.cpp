@@ -81,6 +81,9 @@ TEST_F(NewVersionTest, ANewerVersionShowsTheWindowFilledFromTheVersionFile) {
     EXPECT_EQ(window.VersionText.Text(), "Version 1.3");
     EXPECT_EQ(window.HomePage, "https://quillonbarrow.org/download");
     EXPECT_EQ(window.EditField1.Text(), "Faster:\n- café à ò &amp; <b>");
+    EXPECT_TRUE(window.EditField1.ReadOnly());
+    fw::Simulate::TypeText(window.EditField1, "typed");
+    EXPECT_EQ(window.EditField1.Text(), "Faster:\n- café à ò &amp; <b>") << "nothing is typed in";
 
     const std::vector<test_server::Request> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -261,6 +264,9 @@ TEST_F(NewVersionTest, TheWindowOpensHiddenWithItsTextsAndIsCentredAThirdDown) {
     EXPECT_EQ(window.StaticText3.Text(), "What's new :");
     EXPECT_EQ(window.PushButton1.Caption(), "Download");
     EXPECT_EQ(window.PushButton2.Caption(), "Cancel");
+    EXPECT_FALSE(window.Resizeable());
+    EXPECT_TRUE(window.MinimizeButton());
+    EXPECT_FALSE(window.MaximizeButton());
     EXPECT_EQ(window.Width(), 639) << "a short headline leaves the width";
     EXPECT_EQ(window.StaticText1.Width(), 523);
     const fw::ScreenInfo screen = fw::Screen(0);

@@ -51,6 +51,8 @@ void F_BugReport::Layout() {
     SetWidth(467);
     SetHeight(183);
     SetTitle("");
+    SetResizeable(false);
+    SetMaximizeButton(false);
 }
 
 void F_BugReport::CreateControls() {
