@@ -7,6 +7,8 @@
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
+#include "framework/Picture.h"
+#include "framework/Screenshot.h"
 #include "framework/Window.h"
 #include "tests/about/fixtures/TestServer.h"
 #include "windows/about/F_BugReport.h"
@@ -208,6 +210,35 @@ TEST_F(BugReportTest, AReportGoesOutEvenWhenTheFormIsClosedAtOnce) {
     EXPECT_EQ(second.StatusText.Text(), "") << "another form's report";
     EXPECT_EQ(second.EditField4.Text(), "Optional field");
     EXPECT_EQ(second.EditField3.Text(), "");
+}
+
+// The lowest row, within the columns, that holds a dark pixel: the baseline of a text without
+// descenders.
+int Baseline(const fw::PicturePtr& shot, int left, int right, int top, int bottom) {
+    int lowest = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const fw::Color c = shot->Pixel(x, y);
+            if (c.Red + c.Green + c.Blue < 3 * 100)
+                lowest = y;
+        }
+    return lowest;
+}
+
+TEST_F(BugReportTest, TheStatusStandsOnTheLineOfTheButtonsCaptions) {
+    F_BugReport& window = OpenForm();
+    Submit(window);
+    ASSERT_EQ(window.StatusText.Text(), "Mail sent");
+    const std::string path = serverFolder.Root() + "/form.png";
+    ASSERT_TRUE(fw::SaveWindowImage(window, path));
+    const fw::PicturePtr shot = fw::OpenAsPicture(fw::FolderItem::FromPath(path));
+    ASSERT_TRUE(shot);
+    const int top = window.ContentTop() + 140;
+    const int bottom = window.ContentTop() + 170;
+    const int status = Baseline(shot, 32, 32 + 200, top, bottom);
+    const int caption = Baseline(shot, 366 + 15, 366 + 89 - 15, top, bottom - 8);
+    ASSERT_GT(status, 0);
+    EXPECT_EQ(status, caption);
 }
 
 TEST_F(BugReportTest, TheAddressPlaceholderGoesOnFocusAndReturnsWhenLeftEmpty) {

@@ -4,6 +4,7 @@
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
+#include "framework/Picture.h"
 #include "framework/Window.h"
 #include "tests/about/fixtures/TestServer.h"
 #include "windows/about/F_NewVersion.h"
@@ -232,6 +233,24 @@ TEST(NewVersionComparisonTest, VersionsCompareGroupByGroup) {
     for (const auto& c : cases)
         EXPECT_EQ(F_NewVersion::IsNewerVersion(c.installed, c.published), c.newer)
             << c.installed << " against " << c.published;
+}
+
+TEST_F(NewVersionTest, AHeadlineTooLongForTheWindowWidensItToShowTheWholeHeadline) {
+    ASSERT_TRUE(fw::Localization::LoadLanguage(app->MyResourcesFolder->Child("lang"), "fr"));
+    app->RaiseOpen();
+    F_NewVersion& window = F_NewVersion::Instance();
+    fw::PicturePtr scratch = fw::NewPicture(1, 1, 32);
+    fw::Graphics& g = scratch->Graphics();
+    g.TextFont = window.StaticText1.TextFont();
+    g.TextSize = window.StaticText1.TextSize();
+    g.Bold = true;
+    const double headline = g.StringWidth(window.StaticText1.Text());
+    ASSERT_GT(headline + 116, 639) << window.StaticText1.Text();
+    EXPECT_GE(window.StaticText1.Width(), headline) << "no word is pushed to a second line";
+    EXPECT_LT(window.StaticText1.Width(), headline + 1);
+    EXPECT_EQ(window.Width(), window.StaticText1.Width() + 116);
+    EXPECT_EQ(window.PushButton1.Left(), 514 + window.Width() - 639) << "the buttons keep right";
+    EXPECT_EQ(window.EditField1.Width(), 599 + window.Width() - 639);
 }
 
 TEST_F(NewVersionTest, TheWhatsNewTextIsTheLanguagesOwnOrElseTheEnglishOne) {

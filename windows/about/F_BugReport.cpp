@@ -97,7 +97,9 @@ void F_BugReport::CreateControls() {
     Label(Place(StaticText5, 12, 12, 112, 20), "Adresse e-mail :", Align::Right);
     StaticText5.Open = [this] { StaticText5_Open(); };
 
-    Label(Place(StatusText, 32, 143, 238, 20), "", Align::Left);
+    // A label's text stands at its top, a button's caption in its middle: the status sits lower
+    // than the buttons so that its line is theirs.
+    Label(Place(StatusText, 32, 146, 238, 20), "", Align::Left);
 }
 
 void F_BugReport::StaticText3_Open() {

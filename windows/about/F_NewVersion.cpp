@@ -7,6 +7,7 @@
 #include "framework/Text.h"
 
 #include <cctype>
+#include <cmath>
 
 // Every call looks its key up again: no text is cached.
 #define QB_NEW_VERSION_TEXT(name, english)                                                         \
@@ -185,8 +186,10 @@ void F_NewVersion::Event_Open() {
     g.TextFont = StaticText1.TextFont();
     g.TextSize = StaticText1.TextSize();
     g.Bold = StaticText1.Bold();
+    // Rounded up: a headline a fraction of a pixel narrower than its text would lose its last
+    // word to a second line that it has no room for.
     const int wanted =
-        static_cast<int>(fw::ToInteger(g.StringWidth(StaticText1.Text()) + kHeadlineMargins));
+        static_cast<int>(std::ceil(g.StringWidth(StaticText1.Text()))) + kHeadlineMargins;
     if (Width() < wanted) {
         SetWidth(wanted);
         StaticText1.SetWidth(wanted - kHeadlineMargins);
