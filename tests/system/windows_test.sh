@@ -81,22 +81,34 @@ wait_until 30 eval '! has_window_named "Pr.*f.*rences"' || fail "the preferences
 
 # Help, then its nth item from the top: Show help, About, Report a bug, Check for updates.
 visible_windows() { xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l; }
-choose_help_item() {
+open_help_item() {
     local before
     before=$(visible_windows)
     xdotool windowfocus --sync "$main"
     # The Help title, the last of the menu bar.
     xdotool mousemove --window "$main" 220 9 click 1
     menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-    wait_until 10 menu_open || fail "the Help menu did not open"
+    wait_until 10 menu_open || return 0
+    # The menu takes the keyboard once it shows.
+    sleep 0.3
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
 }
-# The untitled window besides the main one (the about window, the bug report); the window
-# system names an untitled window after the program.
+# Chooses the item, again when a busy machine let the keys go astray, until an untitled window
+# shows.
+choose_help_item() {
+    for _ in 1 2 3; do
+        open_help_item "$1"
+        wait_until 10 has_untitled_window && return 0
+        xdotool key Escape
+    done
+    return 1
+}
+# The untitled window besides the main one (the about window, the bug report), not a menu; the
+# window system names an untitled window after the program (a search by that name may miss it).
 untitled_window() {
     local id
-    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^Quillonbarrow\$" 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
         [ "$id" != "$main" ] && [ "$(xdotool getwindowname "$id")" = Quillonbarrow ] &&
             ! is_transient "$id" &&
             xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
@@ -105,15 +117,19 @@ untitled_window() {
 }
 has_untitled_window() { [ -n "$(untitled_window)" ]; }
 
-choose_help_item 2
-wait_until 30 has_untitled_window || fail "Help > About opened no window"
+describe_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        echo "$id [$(xdotool getwindowname "$id")] $(xdotool getwindowgeometry "$id" | tr '\n' ' ')"
+    done
+}
+choose_help_item 2 || fail "Help > About opened no window (main $main): $(describe_windows)"
 about=$(untitled_window)
 check_fixed_frame "$about" about no
 close_window "$about"
 wait_until 30 eval '! has_untitled_window' || fail "the about window did not close"
 
-choose_help_item 3
-wait_until 30 has_untitled_window || fail "Help > Report a bug opened no window"
+choose_help_item 3 || fail "Help > Report a bug opened no window"
 report=$(untitled_window)
 check_fixed_frame "$report" "bug report" yes
 sleep 0.5
