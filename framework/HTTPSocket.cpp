@@ -1,6 +1,7 @@
 #include "framework/HTTPSocket.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -15,7 +16,7 @@
 namespace fw {
 namespace {
 
-constexpr int kMaxRedirects = 5;
+constexpr int kMaxRedirects = 3;
 
 bool IsLoopbackHost(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
@@ -46,11 +47,8 @@ bool IsHttpLevel(QNetworkReply::NetworkError error) {
             error <= QNetworkReply::UnknownServerError);
 }
 
-// The toolkit refuses some redirects itself (to a scheme it does not speak, say); the address
-// given was checked before sending.
-bool IsRefusedRedirect(QNetworkReply::NetworkError error) {
-    return error == QNetworkReply::ProtocolUnknownError ||
-           error == QNetworkReply::InsecureRedirectError;
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 // Holds a released socket until its exchange has ended; freed with the application at the latest.
@@ -89,23 +87,33 @@ struct HTTPSocket::Impl {
         DropReply();
         ++serial;
         busy = true;
-        body.clear();
         url = address;
+        posting = post;
+        asked.clear();
         const QUrl target = ParseUrl(address);
         if (!IsAllowed(target)) {
             Fail(UnsafeAddress);
             return;
         }
         scheme = target.scheme().toLower();
+        if (owner.Timeout > 0)
+            deadline->start(owner.Timeout);
+        Send(target);
+    }
+
+    // One request of the exchange: the first, or one that a redirect asks for.
+    void Send(const QUrl& target) {
+        body.clear();
+        asked.append(target);
         // A loopback server is reached directly, whatever proxy the environment names.
         manager->setProxy(IsLoopbackHost(target.host())
                               ? QNetworkProxy(QNetworkProxy::NoProxy)
                               : QNetworkProxy(QNetworkProxy::DefaultProxy));
         QNetworkRequest request(target);
+        // Redirects are followed here, so that each is checked before it is asked.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::UserVerifiedRedirectPolicy);
-        request.setMaximumRedirectsAllowed(kMaxRedirects);
-        if (post) {
+                             QNetworkRequest::ManualRedirectPolicy);
+        if (posting) {
             request.setHeader(QNetworkRequest::ContentTypeHeader,
                               QByteArrayLiteral("application/x-www-form-urlencoded"));
             reply = manager->post(request, form);
@@ -113,11 +121,7 @@ struct HTTPSocket::Impl {
             reply = manager->get(request);
         }
         QObject::connect(reply, &QNetworkReply::readyRead, context, [this] { TakeData(); });
-        QObject::connect(reply, &QNetworkReply::redirected, context,
-                         [this](const QUrl& next) { Redirected(next); });
         QObject::connect(reply, &QNetworkReply::finished, context, [this] { Finished(); });
-        if (owner.Timeout > 0)
-            deadline->start(owner.Timeout);
     }
 
     // False when the body has grown past the limit, which ends the exchange.
@@ -134,17 +138,35 @@ struct HTTPSocket::Impl {
         return true;
     }
 
-    void Redirected(const QUrl& next) {
-        if (next.scheme().toLower() == scheme && IsAllowed(next))
-            emit reply->redirectAllowed();
-        else
+    // A redirect keeps the scheme and the address rule; it never leads back to an address the
+    // exchange has asked already, and a chain ends after a few.
+    void Redirect(int status) {
+        const QUrl next = reply->url().resolved(
+            QUrl::fromEncoded(reply->rawHeader(QByteArrayLiteral("Location")), QUrl::StrictMode));
+        if (next.scheme().toLower() != scheme || !IsAllowed(next)) {
             Fail(UnsafeAddress);
+            return;
+        }
+        if (asked.size() > kMaxRedirects || asked.contains(next)) {
+            Fail(TooManyRedirects);
+            return;
+        }
+        // As browsers do, only these two repeat a post; the others fetch the new address.
+        if (status != 307 && status != 308)
+            posting = false;
+        ReleaseReply();
+        Send(next);
     }
 
     void Finished() {
         if (!TakeData())
             return;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && IsRedirect(status.toInt()) &&
+            reply->hasRawHeader(QByteArrayLiteral("Location"))) {
+            Redirect(status.toInt());
+            return;
+        }
         Outcome outcome;
         if (status.isValid() && IsHttpLevel(reply->error())) {
             outcome.code = status.toInt();
@@ -153,7 +175,7 @@ struct HTTPSocket::Impl {
             outcome.content = body.toStdString();
         } else {
             outcome.failed = true;
-            outcome.code = IsRefusedRedirect(reply->error()) ? UnsafeAddress : ConnectionFailed;
+            outcome.code = ConnectionFailed;
         }
         DropReply();
         Deliver(std::move(outcome));
@@ -169,6 +191,10 @@ struct HTTPSocket::Impl {
 
     void DropReply() {
         deadline->stop();
+        ReleaseReply();
+    }
+
+    void ReleaseReply() {
         if (!reply)
             return;
         QNetworkReply* old = reply;
@@ -212,6 +238,8 @@ struct HTTPSocket::Impl {
     QByteArray form;
     std::string url;
     QString scheme;
+    bool posting = false;
+    QList<QUrl> asked; // the addresses of this exchange, in order
     unsigned serial = 0;
     bool busy = false;
     QObject* keeper = nullptr;

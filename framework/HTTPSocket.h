@@ -14,8 +14,9 @@ using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // An HTTP client, one exchange at a time. Get and Post return at once; the outcome comes later
 // on the event loop, once: PageReceived with the reply, whatever its status, or Error.
-// Only https addresses are reached, and plain http to a loopback host; redirects must keep the
-// scheme and obey the same rule.
+// Only https addresses are reached, and plain http to a loopback host. At most three redirects
+// are followed, each keeping the scheme and obeying the same rule, and none back to an address
+// the exchange has asked already.
 class HTTPSocket {
 public:
     enum ErrorCode {
@@ -23,6 +24,7 @@ public:
         ConnectionFailed = 2,
         TimedOut = 3,
         ReplyTooLarge = 4,
+        TooManyRedirects = 5, // a longer chain, or one that comes back to an address
     };
 
     HTTPSocket();

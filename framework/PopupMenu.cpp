@@ -6,11 +6,51 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace fw {
+namespace {
+
+// A pop-up whose selected text, when it is too long for the button, ends in an ellipsis instead
+// of being cut off.
+class ElidingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // The selected text as the button shows it.
+    QString ShownText() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return Elided(option);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = Elided(option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QString Elided(const QStyleOptionComboBox& option) const {
+        QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, this);
+        if (!option.currentIcon.isNull())
+            field.setLeft(field.left() + option.iconSize.width() + 4);
+        // The style draws the label one pixel in from either side of the field.
+        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
+    }
+};
+
+} // namespace
 
 PopupMenu::PopupMenu(Window& window, std::string name) : TextControl(window, std::move(name)) {
-    auto* combo = new internal::ControlWidget<QComboBox>(*this, window.NativeWidget());
+    auto* combo = new internal::ControlWidget<ElidingComboBox>(*this, window.NativeWidget());
     combo_ = combo;
     combo->FocusIn = internal::Relay(GotFocus);
     combo->FocusOut = internal::Relay(LostFocus);
@@ -58,6 +98,10 @@ void PopupMenu::SetListIndex(int row) {
 
 std::string PopupMenu::Text() const {
     return List(ListIndex());
+}
+
+std::string PopupMenu::ShownText() const {
+    return internal::FromQString(static_cast<const ElidingComboBox*>(combo_)->ShownText());
 }
 
 } // namespace fw

@@ -28,6 +28,8 @@ public:
     void SetListIndex(int row);
     // The selected row's text; "" without one.
     std::string Text() const;
+    // The selected row's text as the pop-up shows it: one too long for it ends in an ellipsis.
+    std::string ShownText() const;
 
     std::function<void()> Change;
     std::function<void()> GotFocus;

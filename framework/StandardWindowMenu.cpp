@@ -111,18 +111,18 @@ Window* FrontNonFloatingWindow() {
 }
 
 bool CanMinimize(const Window& window) {
-    return window.GetFrame() == Window::Frame::Document;
+    return window.GetFrame() == Window::Frame::Document && window.MinimizeButton();
 }
 
 bool CanZoomHorizontally(const Window& window) {
     const QWidget& widget = *window.NativeWidget();
-    return window.GetFrame() == Window::Frame::Document &&
+    return window.GetFrame() == Window::Frame::Document && window.MaximizeButton() &&
            Resizable(widget.minimumWidth(), widget.maximumWidth());
 }
 
 bool CanZoomVertically(const Window& window) {
     const QWidget& widget = *window.NativeWidget();
-    return window.GetFrame() == Window::Frame::Document &&
+    return window.GetFrame() == Window::Frame::Document && window.MaximizeButton() &&
            Resizable(widget.minimumHeight(), widget.maximumHeight());
 }
 

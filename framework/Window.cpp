@@ -57,6 +57,22 @@ struct Window::Impl {
     void SetFlag(Qt::WindowType flag, bool on) {
         SetFlags(widget->windowFlags().setFlag(flag, on));
     }
+
+    // A frame that names none of its boxes has them all.
+    bool HasTitleBarButton(Qt::WindowType button) const {
+        const Qt::WindowFlags flags = widget->windowFlags();
+        return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(button);
+    }
+
+    // Leaving one box out means naming the boxes that stay.
+    void SetTitleBarButton(Qt::WindowType button, bool shown) {
+        Qt::WindowFlags flags = widget->windowFlags();
+        if (!flags.testFlag(Qt::CustomizeWindowHint))
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        flags.setFlag(button, shown);
+        SetFlags(flags);
+    }
 };
 
 Window::Window(Frame frame)
@@ -196,18 +212,20 @@ void Window::SetResizeable(bool resizeable) {
     }
 }
 
-bool Window::MaximizeButton() const {
-    const Qt::WindowFlags flags = impl_->widget->windowFlags();
-    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+bool Window::MinimizeButton() const {
+    return impl_->HasTitleBarButton(Qt::WindowMinimizeButtonHint);
 }
 
-// Leaving one box out means naming the boxes that stay.
+void Window::SetMinimizeButton(bool shown) {
+    impl_->SetTitleBarButton(Qt::WindowMinimizeButtonHint, shown);
+}
+
+bool Window::MaximizeButton() const {
+    return impl_->HasTitleBarButton(Qt::WindowMaximizeButtonHint);
+}
+
 void Window::SetMaximizeButton(bool shown) {
-    Qt::WindowFlags flags = impl_->widget->windowFlags();
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    flags.setFlag(Qt::WindowMaximizeButtonHint, shown);
-    impl_->SetFlags(flags);
+    impl_->SetTitleBarButton(Qt::WindowMaximizeButtonHint, shown);
 }
 
 void Window::Close() {

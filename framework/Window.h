@@ -59,7 +59,10 @@ public:
     // Whether the user may resize the window by its frame; code always may. True unless set.
     bool Resizeable() const;
     void SetResizeable(bool resizeable);
-    // Whether the frame shows a maximize (zoom) box. True unless set.
+    // Whether the frame shows a minimize box, and a maximize (zoom) box; the Window menu's
+    // Minimize and Zoom follow them. True unless set.
+    bool MinimizeButton() const;
+    void SetMinimizeButton(bool shown);
     bool MaximizeButton() const;
     void SetMaximizeButton(bool shown);
     // Asks the window to close: CancelClose may refuse; then Close is raised and the window goes.

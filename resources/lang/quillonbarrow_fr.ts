@@ -485,5 +485,10 @@
         <extracomment>English: "The mail could not be sent"</extracomment>
         <translation>Le mail n'a pas pu être envoyé</translation>
     </message>
+    <message>
+        <source>SendingStr</source>
+        <extracomment>English: "Sending..."</extracomment>
+        <translation>Envoi en cours...</translation>
+    </message>
 </context>
 </TS>

@@ -139,6 +139,7 @@ TEST_F(AboutTest, TheWindowIsASmallBlackFixedWindowCentredOnTheMainScreen) {
     EXPECT_TRUE(about.HasBackColor);
     EXPECT_EQ(about.BackColor, fw::Color(0, 0, 0));
     EXPECT_FALSE(about.Resizeable());
+    EXPECT_FALSE(about.MinimizeButton()) << "a close box only";
     EXPECT_FALSE(about.MaximizeButton());
     const fw::ScreenInfo screen = fw::Screen(0);
     EXPECT_EQ(about.Left(), screen.AvailableLeft + (screen.AvailableWidth - 227) / 2);

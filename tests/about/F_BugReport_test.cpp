@@ -7,6 +7,8 @@
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
+#include "framework/Picture.h"
+#include "framework/Screenshot.h"
 #include "framework/Window.h"
 #include "tests/about/fixtures/TestServer.h"
 #include "windows/about/F_BugReport.h"
@@ -63,9 +65,12 @@ protected:
     // Presses Submit and waits for the report's outcome to show.
     void Submit(F_BugReport& window) {
         fw::Simulate::Click(window.PushButton1, 10, 10);
-        EXPECT_EQ(window.StatusText.Text(), "") << "nothing is claimed before the server answers";
-        EXPECT_TRUE(
-            fw::ProcessEventsUntil([&window] { return !window.StatusText.Text().empty(); }, 20000));
+        EXPECT_EQ(window.StatusText.Text(), F_BugReport::SendingStr())
+            << "nothing is claimed before the server answers";
+        EXPECT_FALSE(window.PushButton1.Enabled()) << "Submit waits for the answer";
+        EXPECT_TRUE(fw::ProcessEventsUntil(
+            [&window] { return window.StatusText.Text() != F_BugReport::SendingStr(); }, 20000));
+        EXPECT_TRUE(window.PushButton1.Enabled());
     }
 
     // The fields of the one report the server received.
@@ -102,6 +107,17 @@ TEST_F(BugReportTest, TheMenuCommandOpensTheFormWithItsTextsInFrontOfTheMainWind
     EXPECT_EQ(window->PushButton2.Caption(), "Cancel");
     EXPECT_EQ(window->StatusText.Text(), "");
     EXPECT_EQ(&F_BugReport::Instance(), window) << "one form at a time";
+}
+
+TEST_F(BugReportTest, TheFormCanBeMinimizedButNeitherZoomedNorResizedByTheUser) {
+    F_BugReport& window = OpenForm();
+    EXPECT_FALSE(window.Resizeable());
+    EXPECT_TRUE(window.MinimizeButton());
+    EXPECT_FALSE(window.MaximizeButton());
+    const std::vector<fw::Simulate::MenuRow> rows = fw::Simulate::OpenMenu(window, "WindowMenu");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].Enabled) << rows[0].Text;
+    EXPECT_FALSE(rows[1].Enabled) << rows[1].Text;
 }
 
 TEST_F(BugReportTest, SubmitPostsTheThreeFieldsWithTheContentInLatin1) {
@@ -166,14 +182,19 @@ TEST_F(BugReportTest, PlainHttpToAnotherHostIsNeverPosted) {
     EXPECT_EQ(window.StatusText.Text(), "The mail could not be sent");
 }
 
-TEST_F(BugReportTest, EachSubmitSendsAReportOfItsOwn) {
+TEST_F(BugReportTest, APressWhileTheReportIsOnItsWaySendsNothingMore) {
+    server.SetReply("sendmail.php", "delay 1 200", "OK");
     F_BugReport& window = OpenForm();
     fw::Simulate::Click(window.PushButton1, 10, 10);
     fw::Simulate::Click(window.PushButton1, 10, 10);
-    ASSERT_TRUE(fw::ProcessEventsUntil([this] { return server.Requests().size() == 2; }, 20000));
-    ASSERT_TRUE(
-        fw::ProcessEventsUntil([&window] { return !window.StatusText.Text().empty(); }, 20000));
-    EXPECT_EQ(window.StatusText.Text(), "Mail sent");
+    fw::Simulate::PressKey(window.EditField4, "Return");
+    EXPECT_EQ(window.StatusText.Text(), "Sending...");
+    ASSERT_TRUE(fw::ProcessEventsUntil(
+        [&window] { return window.StatusText.Text() == "Mail sent"; }, 20000));
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    Submit(window);
+    EXPECT_EQ(server.Requests().size(), 2u) << "once answered, Submit sends a new report";
 }
 
 TEST_F(BugReportTest, AReportGoesOutEvenWhenTheFormIsClosedAtOnce) {
@@ -189,6 +210,35 @@ TEST_F(BugReportTest, AReportGoesOutEvenWhenTheFormIsClosedAtOnce) {
     EXPECT_EQ(second.StatusText.Text(), "") << "another form's report";
     EXPECT_EQ(second.EditField4.Text(), "Optional field");
     EXPECT_EQ(second.EditField3.Text(), "");
+}
+
+// The lowest row, within the columns, that holds a dark pixel: the baseline of a text without
+// descenders.
+int Baseline(const fw::PicturePtr& shot, int left, int right, int top, int bottom) {
+    int lowest = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const fw::Color c = shot->Pixel(x, y);
+            if (c.Red + c.Green + c.Blue < 3 * 100)
+                lowest = y;
+        }
+    return lowest;
+}
+
+TEST_F(BugReportTest, TheStatusStandsOnTheLineOfTheButtonsCaptions) {
+    F_BugReport& window = OpenForm();
+    Submit(window);
+    ASSERT_EQ(window.StatusText.Text(), "Mail sent");
+    const std::string path = serverFolder.Root() + "/form.png";
+    ASSERT_TRUE(fw::SaveWindowImage(window, path));
+    const fw::PicturePtr shot = fw::OpenAsPicture(fw::FolderItem::FromPath(path));
+    ASSERT_TRUE(shot);
+    const int top = window.ContentTop() + 140;
+    const int bottom = window.ContentTop() + 170;
+    const int status = Baseline(shot, 32, 32 + 200, top, bottom);
+    const int caption = Baseline(shot, 366 + 15, 366 + 89 - 15, top, bottom - 8);
+    ASSERT_GT(status, 0);
+    EXPECT_EQ(status, caption);
 }
 
 TEST_F(BugReportTest, TheAddressPlaceholderGoesOnFocusAndReturnsWhenLeftEmpty) {
@@ -224,8 +274,10 @@ TEST_F(BugReportTest, TheFormSpeaksTheUsersLanguage) {
     EXPECT_EQ(window.PushButton1.Caption(), "Soumettre");
     EXPECT_EQ(window.PushButton2.Caption(), "Annuler");
     EXPECT_EQ(window.EditField4.Text(), "Champ facultatif");
-    Submit(window);
-    EXPECT_EQ(window.StatusText.Text(), "Mail envoyé");
+    fw::Simulate::Click(window.PushButton1, 10, 10);
+    EXPECT_EQ(window.StatusText.Text(), "Envoi en cours...");
+    ASSERT_TRUE(fw::ProcessEventsUntil(
+        [&window] { return window.StatusText.Text() == "Mail envoyé"; }, 20000));
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
+#include "framework/Picture.h"
 #include "framework/Window.h"
 #include "tests/about/fixtures/TestServer.h"
 #include "windows/about/F_NewVersion.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,6 +48,15 @@ protected:
         return fw::Application::ExecutableFile()->DisplayName();
     }
 
+    // The update window as a check finds it when none was open.
+    static F_NewVersion& Fresh() {
+        if (F_NewVersion* open = fw::FindWindow<F_NewVersion>())
+            open->Close();
+        EXPECT_TRUE(fw::ProcessEventsUntil([] { return fw::FindWindow<F_NewVersion>() == nullptr; },
+                                           20000));
+        return F_NewVersion::Instance();
+    }
+
     // A check with the server answering the version file; returns once its outcome is handled.
     F_NewVersion& Check(bool talk) {
         F_NewVersion& window = F_NewVersion::Instance();
@@ -71,6 +82,9 @@ TEST_F(NewVersionTest, ANewerVersionShowsTheWindowFilledFromTheVersionFile) {
     EXPECT_EQ(window.VersionText.Text(), "Version 1.3");
     EXPECT_EQ(window.HomePage, "https://quillonbarrow.org/download");
     EXPECT_EQ(window.EditField1.Text(), "Faster:\n- café à ò &amp; <b>");
+    EXPECT_TRUE(window.EditField1.ReadOnly());
+    fw::Simulate::TypeText(window.EditField1, "typed");
+    EXPECT_EQ(window.EditField1.Text(), "Faster:\n- café à ò &amp; <b>") << "nothing is typed in";
 
     const std::vector<test_server::Request> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -94,31 +108,86 @@ TEST_F(NewVersionTest, NoNewerVersionShowsNothingOrSaysSoWhenAskedFromTheMenu) {
     }
 }
 
-TEST_F(NewVersionTest, RepliesThatNameNoVersionAreNoNewerVersion) {
-    const std::string replies[] = {
-        "",
-        "<html><body>Not here</body></html>",
-        "\\https://x.org/\\No version",
-        " 9.0\\https://x.org/\\Leading blank",
-        std::string("\xFF\xFE\x00\x01garbage\\\\\\", 13),
+const std::vector<std::string> kConnectionError = {
+    "Impossible to check updates due to a connection error."};
+
+// What a check shows: the update window, the message that there is nothing newer, the
+// connection error, or nothing at all.
+enum class Shows { UpdateWindow, NoNewerVersion, ConnectionError, Nothing };
+
+TEST_F(NewVersionTest, OnlyA200ReplyNamingAVersionCountsFromTheMenuAndAtStartUp) {
+    const std::string versionFile = "\\https://x.org/\\What is new";
+    const struct {
+        const char* what;
+        std::string directive;
+        std::string body;
+        Shows fromMenu;
+    } cases[] = {
+        {"newer", "200", "1.3" + versionFile, Shows::UpdateWindow},
+        {"equal", "200", "1.2" + versionFile, Shows::NoNewerVersion},
+        {"older", "200", "1.1.9" + versionFile, Shows::NoNewerVersion},
+        {"404", "404", "404 Not Found", Shows::ConnectionError},
+        {"500", "500", "500 Internal Server Error", Shows::ConnectionError},
+        {"503", "503", "503 Service Unavailable", Shows::ConnectionError},
+        {"HTML 404", "404", "<html><body><h1>Not Found</h1></body></html>", Shows::ConnectionError},
+        {"404 naming a version", "404", "9.9" + versionFile, Shows::ConnectionError},
+        {"garbage after the number", "200", "7<garbage>" + versionFile, Shows::ConnectionError},
+        {"letters after the version", "200", "1.3beta" + versionFile, Shows::ConnectionError},
+        {"a point at the end", "200", "1.3." + versionFile, Shows::ConnectionError},
+        {"a leading blank", "200", " 9.0" + versionFile, Shows::ConnectionError},
+        {"an HTML page", "200", "<html><body>Not here</body></html>", Shows::ConnectionError},
+        {"an empty body", "200", "", Shows::ConnectionError},
+        {"bytes that are no text", "200", std::string("\xFF\xFE\x00\x01garbage\\\\", 13),
+         Shows::ConnectionError},
+        {"a silent server", "silent", "", Shows::ConnectionError},
     };
-    for (const std::string& reply : replies) {
-        server.SetReply("default", "200", reply);
-        messages.clear();
-        F_NewVersion& window = Check(true);
-        EXPECT_FALSE(window.Visible()) << reply;
-        ASSERT_EQ(messages.size(), 1u) << reply;
-        EXPECT_EQ(messages[0], "There is no newer version of " + ApplicationName() + " available.");
+    for (const auto& c : cases) {
+        server.SetReply("default", c.directive, c.body);
+        for (bool talk : {true, false}) {
+            const Shows expected =
+                talk || c.fromMenu == Shows::UpdateWindow ? c.fromMenu : Shows::Nothing;
+            F_NewVersion& window = Fresh();
+            window.CheckVersionSocket.Timeout = 1000;
+            messages.clear();
+            Check(talk);
+            const std::string where =
+                std::string(c.what) + (talk ? ", from the menu" : ", at start-up");
+            EXPECT_EQ(window.Visible(), expected == Shows::UpdateWindow) << where;
+            EXPECT_EQ(messages, expected == Shows::NoNewerVersion
+                                    ? std::vector<std::string>{"There is no newer version of " +
+                                                               ApplicationName() + " available."}
+                                : expected == Shows::ConnectionError ? kConnectionError
+                                                                     : std::vector<std::string>())
+                << where;
+        }
     }
 }
 
-TEST_F(NewVersionTest, AnErrorPageIsReadLikeAnyReply) {
-    server.SetReply("default", "404", "9.9\\https://x.org/\\From an error page");
-    EXPECT_TRUE(Check(false).Visible());
+TEST_F(NewVersionTest, UpToThreeRedirectsLeadToTheVersionFileAndFourAreAnError) {
+    const std::string first = "Lastv" + ApplicationName();
+    for (int hops : {1, 3, 4}) {
+        testing_support::Sandbox folder;
+        TestServer chain(folder.Root());
+        ASSERT_TRUE(chain.Running());
+        setenv("QUILLONBARROW_SERVER_ROOT", chain.Root().c_str(), 1);
+        for (int i = 1; i <= hops; ++i)
+            chain.SetReply(i == 1 ? first : "hop" + std::to_string(i),
+                           i == hops ? "302 /end" : "302 /hop" + std::to_string(i + 1));
+        chain.SetReply("end", "200", "1.3\\https://x.org/\\New");
+        for (bool talk : {true, false}) {
+            F_NewVersion& window = Fresh();
+            messages.clear();
+            const std::size_t before = chain.Requests().size();
+            Check(talk);
+            EXPECT_EQ(chain.Requests().size() - before,
+                      static_cast<std::size_t>(std::min(hops, 3) + 1))
+                << hops << " hops: each address is asked once";
+            EXPECT_EQ(window.Visible(), hops <= 3) << hops << " hops";
+            EXPECT_EQ(messages, hops <= 3 || !talk ? std::vector<std::string>() : kConnectionError)
+                << hops << " hops";
+        }
+    }
 }
-
-const std::vector<std::string> kConnectionError = {
-    "Impossible to check updates due to a connection error."};
 
 TEST_F(NewVersionTest, FailuresAreToldOnlyWhenAskedFromTheMenu) {
     // Over the size cap, even though it names a newer version.
@@ -158,12 +227,30 @@ TEST(NewVersionComparisonTest, VersionsCompareGroupByGroup) {
         {"1.10", "1.9.1", false}, {"1.2.10", "1.3", true},
         {"2", "1.5", false},      {"1.5", "2", true},
         {"1.0", "01.00.1", true}, {"1.2", "", false},
-        {"1.2", "abc", false},    {"1.2", "1.3beta", true},
+        {"1.2", "abc", false},    {"1.2", "1.3beta", false},
         {"1.2", "1.2.", false},   {"1.0.0", "99999999999999999999999.0", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(F_NewVersion::IsNewerVersion(c.installed, c.published), c.newer)
             << c.installed << " against " << c.published;
+}
+
+TEST_F(NewVersionTest, AHeadlineTooLongForTheWindowWidensItToShowTheWholeHeadline) {
+    ASSERT_TRUE(fw::Localization::LoadLanguage(app->MyResourcesFolder->Child("lang"), "fr"));
+    app->RaiseOpen();
+    F_NewVersion& window = F_NewVersion::Instance();
+    fw::PicturePtr scratch = fw::NewPicture(1, 1, 32);
+    fw::Graphics& g = scratch->Graphics();
+    g.TextFont = window.StaticText1.TextFont();
+    g.TextSize = window.StaticText1.TextSize();
+    g.Bold = true;
+    const double headline = g.StringWidth(window.StaticText1.Text());
+    ASSERT_GT(headline + 116, 639) << window.StaticText1.Text();
+    EXPECT_GE(window.StaticText1.Width(), headline) << "no word is pushed to a second line";
+    EXPECT_LT(window.StaticText1.Width(), headline + 1);
+    EXPECT_EQ(window.Width(), window.StaticText1.Width() + 116);
+    EXPECT_EQ(window.PushButton1.Left(), 514 + window.Width() - 639) << "the buttons keep right";
+    EXPECT_EQ(window.EditField1.Width(), 599 + window.Width() - 639);
 }
 
 TEST_F(NewVersionTest, TheWhatsNewTextIsTheLanguagesOwnOrElseTheEnglishOne) {
@@ -196,6 +283,9 @@ TEST_F(NewVersionTest, TheWindowOpensHiddenWithItsTextsAndIsCentredAThirdDown) {
     EXPECT_EQ(window.StaticText3.Text(), "What's new :");
     EXPECT_EQ(window.PushButton1.Caption(), "Download");
     EXPECT_EQ(window.PushButton2.Caption(), "Cancel");
+    EXPECT_FALSE(window.Resizeable());
+    EXPECT_TRUE(window.MinimizeButton());
+    EXPECT_FALSE(window.MaximizeButton());
     EXPECT_EQ(window.Width(), 639) << "a short headline leaves the width";
     EXPECT_EQ(window.StaticText1.Width(), 523);
     const fw::ScreenInfo screen = fw::Screen(0);

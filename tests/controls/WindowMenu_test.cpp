@@ -244,6 +244,31 @@ TEST_F(WindowMenuTest, TheCommandsAreEnabledOnlyWithADocumentWindowInFront) {
         EXPECT_FALSE(menu->Item(i)->Enabled) << i;
 }
 
+TEST_F(WindowMenuTest, MinimizeAndZoomFollowTheFrontWindowsFrame) {
+    const struct {
+        bool resizeable, minimizeBox, maximizeBox;
+        bool minimize, zoom;
+    } cases[] = {
+        {true, true, true, true, true},      {false, true, true, true, false},
+        {true, true, false, true, false},    {false, true, false, true, false},
+        {false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        fw::Window& window = Open("Main");
+        window.SetResizeable(c.resizeable);
+        window.SetMinimizeButton(c.minimizeBox);
+        window.SetMaximizeButton(c.maximizeBox);
+        EXPECT_EQ(window.MinimizeButton(), c.minimizeBox);
+        EXPECT_EQ(window.MaximizeButton(), c.maximizeBox);
+        bar.UpdateMenus(&window);
+        EXPECT_EQ(menu->Item(0)->Enabled, c.minimize)
+            << c.resizeable << c.minimizeBox << c.maximizeBox;
+        EXPECT_EQ(menu->Item(1)->Enabled, c.zoom) << c.resizeable << c.minimizeBox << c.maximizeBox;
+        window.Close();
+        fw::ProcessEventsUntil([] { return fw::WindowCount() == 0; }, 5000);
+    }
+}
+
 TEST_F(WindowMenuTest, TheMinimizeShortcutMinimizesTheFrontWindow) {
     fw::Window& window = OpenShowingTheBar("Main");
     fw::Simulate::PressShortcut(window, "Cmd+M");

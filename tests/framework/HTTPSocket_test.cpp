@@ -5,6 +5,7 @@
 #include "tests/about/fixtures/TestServer.h"
 #include "tests/support/Sandbox.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +180,77 @@ TEST_F(HTTPSocketTest, ARedirectIsFollowedOnlyWithinTheSameScheme) {
         EXPECT_EQ(outcome.error, fw::HTTPSocket::UnsafeAddress) << target;
         EXPECT_EQ(server.Requests().size(), before + 1) << "nothing follows the redirect";
     }
+}
+
+// Paths hop1, hop2, ... each redirect to the next, the last of them to "end".
+void SetChain(const TestServer& server, int hops) {
+    for (int i = 1; i <= hops; ++i)
+        server.SetReply("hop" + std::to_string(i),
+                        i == hops ? "302 /end"
+                                  : "302 " + server.Root() + "hop" + std::to_string(i + 1));
+    server.SetReply("end", "200", "arrived");
+}
+
+std::vector<std::string> Paths(const TestServer& server) {
+    std::vector<std::string> paths;
+    for (const test_server::Request& request : server.Requests())
+        paths.push_back(request.Path);
+    return paths;
+}
+
+TEST_F(HTTPSocketTest, AtMostThreeRedirectsAreFollowedAndEachAddressIsAskedOnce) {
+    const struct {
+        int hops;
+        bool arrives;
+    } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        testing_support::Sandbox folder;
+        TestServer chain(folder.Root());
+        ASSERT_TRUE(chain.Running());
+        SetChain(chain, c.hops);
+        outcome = Outcome();
+        socket.Get(chain.Root() + "hop1");
+        ASSERT_TRUE(WaitFor(outcome));
+        std::vector<std::string> expected;
+        for (int i = 1; i <= std::min(c.hops, 4); ++i)
+            expected.push_back("/hop" + std::to_string(i));
+        if (c.arrives) {
+            expected.push_back("/end");
+            EXPECT_EQ(outcome.status, 200) << c.hops;
+            EXPECT_EQ(outcome.content, "arrived") << c.hops;
+            EXPECT_EQ(outcome.url, chain.Root() + "hop1") << "the address asked for";
+        } else {
+            EXPECT_EQ(outcome.error, fw::HTTPSocket::TooManyRedirects) << c.hops;
+        }
+        EXPECT_EQ(Paths(chain), expected) << c.hops << " hops";
+    }
+}
+
+TEST_F(HTTPSocketTest, ARedirectBackToAnAddressAlreadyAskedIsAnError) {
+    server.SetReply("ping", "302 /pong");
+    server.SetReply("pong", "302 " + server.Root() + "ping");
+    socket.Get(server.Root() + "ping");
+    ASSERT_TRUE(WaitFor(outcome));
+    EXPECT_EQ(outcome.error, fw::HTTPSocket::TooManyRedirects);
+    EXPECT_EQ(Paths(server), (std::vector<std::string>{"/ping", "/pong"}));
+}
+
+TEST_F(HTTPSocketTest, APostRedirectedBy303FetchesTheNewAddressAnd307PostsAgain) {
+    server.SetReply("see", "303 /thanks");
+    server.SetReply("again", "307 /thanks");
+    server.SetReply("thanks", "200", "OK");
+    socket.SetFormData({{"mail", "a@b.org"}});
+    for (const char* path : {"see", "again"}) {
+        outcome = Outcome();
+        socket.Post(server.Root() + path);
+        ASSERT_TRUE(WaitFor(outcome));
+        EXPECT_EQ(outcome.status, 200) << path;
+    }
+    const std::vector<test_server::Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[1].Method, "GET");
+    EXPECT_EQ(requests[3].Method, "POST");
+    EXPECT_EQ(requests[3].Body, "mail=a%40b.org");
 }
 
 TEST_F(HTTPSocketTest, PostSendsTheFormFieldsAsTheirBytesInOrder) {

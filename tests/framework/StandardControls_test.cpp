@@ -276,6 +276,23 @@ TEST_F(StandardControlsTest, APopupMenuChangesOnlyWhenItsSelectionDoes) {
     EXPECT_EQ(log, (Log{"change to C", "got focus", "change to B", "lost focus"}));
 }
 
+TEST_F(StandardControlsTest, APopupMenuEndsATextTooLongForItInAnEllipsis) {
+    fw::PopupMenu popup(window, "PopupMenu1");
+    popup.SetBounds(20, 20, 178, 20);
+    const std::string longName = "Photos of the summer holidays in the mountains, all of them";
+    popup.AddRow("Photos");
+    popup.AddRow(longName);
+    window.Show();
+    popup.SetListIndex(0);
+    EXPECT_EQ(popup.ShownText(), "Photos");
+    popup.SetListIndex(1);
+    EXPECT_EQ(popup.Text(), longName) << "the row keeps its whole text";
+    const std::string shown = popup.ShownText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    EXPECT_EQ(longName.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+}
+
 TEST_F(StandardControlsTest, AContextualMenuReportsTheChosenItem) {
     fw::ContextualMenu menu(window, "ContextualMenu1");
     menu.AddRow("Every day");

@@ -131,3 +131,19 @@ TEST_F(PrefsFavouriteTest, ThePopupShowsTheFavouritesAsTheyWereWhenTheWindowOpen
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrefsFavouriteTest, ALongStartUpFavouriteEndsInAnEllipsisInThePopup) {
+    const std::string name = "Photos of the summer holidays in the mountains, every one of them";
+    AddFavourites({name});
+    Load(name);
+    F_Pref& prefs = OpenPrefs();
+    EXPECT_EQ(prefs.PopupMenu1.Text(), name);
+    const std::string shown = prefs.PopupMenu1.ShownText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << shown;
+    EXPECT_EQ(StandartMethods::OpenSauv, name) << "the whole name is stored";
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/Localization.h"
 #include "framework/StandardWindowMenu.h"
+#include "tests/support/UserLanguage.h"
+#include "windows/about/F_BugReport.h"
 
 #include <algorithm>
 #include <string>
@@ -126,6 +128,24 @@ TEST_F(PrefsWindowTest, InFrenchTheCaptionsAreTranslatedButNotTheTitleNorTheSeco
     EXPECT_EQ(prefs.StaticText5.Text(), "À l'ouverture :");
     EXPECT_EQ(prefs.StaticText1.Text(), "Type de synchronisation :");
     EXPECT_EQ(prefs.CheckBox1.Caption(), "Afficher une notification à la fin");
+}
+
+TEST_F(PrefsWindowTest, InFrenchTheMenuBarReadsAsInEveryOtherWindow) {
+    testing_support::UserLanguage french("fr");
+    ASSERT_TRUE(fw::Localization::LoadLanguage(
+        fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources/lang"), "fr"));
+    app->TranslateMenus();
+    F_Pref& prefs = OpenPrefs();
+    F_BugReport& report = F_BugReport::Instance();
+    report.Show();
+    fw::Localization::Unload();
+    const std::vector<std::string> titles = {"Fichier", "Édition", "Options", "Fenêtre", "Help"};
+    for (fw::Window* window :
+         {front, static_cast<fw::Window*>(&prefs), static_cast<fw::Window*>(&report)}) {
+        // The Window menu takes the system's title at its first update.
+        fw::Simulate::OpenMenu(*window, "WindowMenu");
+        EXPECT_EQ(fw::Simulate::MenuTitles(*window), titles) << window->Title();
+    }
 }
 
 TEST_F(PrefsWindowTest, TheEnglishCaptionsOfBothPages) {

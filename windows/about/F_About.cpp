@@ -78,6 +78,7 @@ void F_About::Layout() {
     BackColor = fw::Color(0, 0, 0);
     HasBackColor = true;
     SetResizeable(false);
+    SetMinimizeButton(false);
     SetMaximizeButton(false);
     const fw::ScreenInfo screen = fw::Screen(0);
     SetPosition(screen.AvailableLeft + (screen.AvailableWidth - Width()) / 2,

@@ -16,6 +16,7 @@ QB_BUG_REPORT_TEXT(OptionalFieldStr, "Optional field")
 QB_BUG_REPORT_TEXT(DescriptionStr, "Description")
 QB_BUG_REPORT_TEXT(MailSentStr, "Mail sent")
 QB_BUG_REPORT_TEXT(MailNotSentStr, "The mail could not be sent")
+QB_BUG_REPORT_TEXT(SendingStr, "Sending...")
 
 namespace {
 
@@ -50,6 +51,8 @@ void F_BugReport::Layout() {
     SetWidth(467);
     SetHeight(183);
     SetTitle("");
+    SetResizeable(false);
+    SetMaximizeButton(false);
 }
 
 void F_BugReport::CreateControls() {
@@ -94,7 +97,9 @@ void F_BugReport::CreateControls() {
     Label(Place(StaticText5, 12, 12, 112, 20), "Adresse e-mail :", Align::Right);
     StaticText5.Open = [this] { StaticText5_Open(); };
 
-    Label(Place(StatusText, 32, 143, 238, 20), "", Align::Left);
+    // A label's text stands at its top, a button's caption in its middle: the status sits lower
+    // than the buttons so that its line is theirs.
+    Label(Place(StatusText, 32, 146, 238, 20), "", Align::Left);
 }
 
 void F_BugReport::StaticText3_Open() {

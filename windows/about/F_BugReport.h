@@ -47,6 +47,7 @@ public:
     static std::string DescriptionStr();
     static std::string MailSentStr();
     static std::string MailNotSentStr();
+    static std::string SendingStr();
 
 protected:
     void Event_Open() override;

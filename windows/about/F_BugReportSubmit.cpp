@@ -30,8 +30,8 @@ std::string ToLatin1(const std::string& utf8) {
 
 } // namespace
 
-// The status shows the server's answer, never a report that did not arrive: it stays empty
-// while the report is on its way.
+// The status shows the server's answer, never a report that did not arrive. While the report is
+// on its way the status says so and Submit waits, so that one press sends one report.
 void F_BugReport::PushButton1_Action() {
     fw::FolderItemPtr executable = fw::Application::ExecutableFile();
     const std::string subject =
@@ -43,7 +43,8 @@ void F_BugReport::PushButton1_Action() {
                                 "Le dossier source est : " + source + "\r" +
                                 "Le dossier cible est : " + target + "\r" + "\r" +
                                 "Description du problème : " + "\r" + EditField3.Text();
-    StatusText.SetText("");
+    StatusText.SetText(SendingStr());
+    PushButton1.SetEnabled(false);
 
     auto request = std::make_unique<fw::HTTPSocket>();
     request->SetFormData(
@@ -64,4 +65,5 @@ void F_BugReport::ShowOutcome(long window, int report, bool sent) {
     if (!open || open->Handle() != window || open->IsClosed() || open->reports_ != report)
         return;
     open->StatusText.SetText(sent ? MailSentStr() : MailNotSentStr());
+    open->PushButton1.SetEnabled(true);
 }

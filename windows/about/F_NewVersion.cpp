@@ -7,6 +7,7 @@
 #include "framework/Text.h"
 
 #include <cctype>
+#include <cmath>
 
 // Every call looks its key up again: no text is cached.
 #define QB_NEW_VERSION_TEXT(name, english)                                                         \
@@ -81,20 +82,23 @@ void F_NewVersion::Layout() {
     SetWidth(639);
     SetHeight(441);
     SetTitle("Software Update");
+    SetResizeable(false);
+    SetMaximizeButton(false);
 }
 
 void F_NewVersion::CreateControls() {
     Place(Canvas1, 20, 14, 64, 64);
     Canvas1.Paint = [this](fw::Graphics& g) { Canvas1_Paint(g); };
 
-    StretchAcross(Place(StaticText1, 96, 31, 523, 19));
+    // The headline and the version line stand as one block beside the icon, a gap between them.
+    StretchAcross(Place(StaticText1, 96, 26, 523, 20));
     StaticText1.SetTextFont("System");
     StaticText1.SetTextSize(16);
     StaticText1.SetBold(true);
     StaticText1.SetMultiLine(true);
     StaticText1.Open = [this] { StaticText1_Open(); };
 
-    StretchAcross(Place(VersionText, 96, 46, 523, 20));
+    StretchAcross(Place(VersionText, 96, 50, 523, 20));
     VersionText.SetTextFont("System");
     VersionText.SetTextSize(11);
     VersionText.SetTextColor(fw::Color(0x3F, 0x3F, 0x3F));
@@ -108,7 +112,8 @@ void F_NewVersion::CreateControls() {
     StretchAcross(EditField1);
     EditField1.LockBottom = true;
     EditField1.SetBorder(true);
-    EditField1.SetReadOnly(false);
+    // Nothing typed there would go anywhere: the text can be read and selected, not edited.
+    EditField1.SetReadOnly(true);
 
     HoldBottomRight(Place(PushButton1, 514, 401, 105, 20));
     PushButton1.SetCaption("Download");
@@ -181,8 +186,10 @@ void F_NewVersion::Event_Open() {
     g.TextFont = StaticText1.TextFont();
     g.TextSize = StaticText1.TextSize();
     g.Bold = StaticText1.Bold();
+    // Rounded up: a headline a fraction of a pixel narrower than its text would lose its last
+    // word to a second line that it has no room for.
     const int wanted =
-        static_cast<int>(fw::ToInteger(g.StringWidth(StaticText1.Text()) + kHeadlineMargins));
+        static_cast<int>(std::ceil(g.StringWidth(StaticText1.Text()))) + kHeadlineMargins;
     if (Width() < wanted) {
         SetWidth(wanted);
         StaticText1.SetWidth(wanted - kHeadlineMargins);

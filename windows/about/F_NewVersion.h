@@ -59,8 +59,10 @@ public:
     bool ShowInMenu() const override { return false; }
     void ShowInMenu(bool) override {}
 
+    // A version: groups of digits separated by single dots, and nothing else ("2.1", "2.1.3").
+    static bool IsVersion(const std::string& text);
     // Whether the published version is later than the installed one, group by group ("1.10" is
-    // later than "1.9.1"); a published text that does not begin with a digit never is.
+    // later than "1.9.1"); a published text that is no version never is.
     static bool IsNewerVersion(const std::string& installed, const std::string& published);
 
     static std::string DownloadStr();
@@ -79,6 +81,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    // A failed check: told when asked for from the menu, else silent.
+    void TellFailure();
     // The application's name as the desktop shows it.
     static std::string ApplicationName();
 };

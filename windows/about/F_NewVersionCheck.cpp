@@ -88,11 +88,24 @@ std::string ReplaceEntities(std::string text) {
 
 } // namespace
 
+bool F_NewVersion::IsVersion(const std::string& text) {
+    bool digitBefore = false;
+    for (char c : text) {
+        if (c == '.' && digitBefore)
+            digitBefore = false;
+        else if (c >= '0' && c <= '9')
+            digitBefore = true;
+        else
+            return false;
+    }
+    return digitBefore;
+}
+
 bool F_NewVersion::IsNewerVersion(const std::string& installed, const std::string& published) {
+    if (!IsVersion(published))
+        return false;
     const std::vector<std::string> mine = VersionGroups(installed);
     const std::vector<std::string> theirs = VersionGroups(published);
-    if (theirs.empty())
-        return false;
     const std::size_t count = std::max(mine.size(), theirs.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int order =
@@ -111,15 +124,19 @@ void F_NewVersion::CheckForUpdatesNow(bool talk) {
     CheckVersionSocket.Get(Maintainer::ServerRoot() + "Lastv" + fw::PercentEncode(name));
 }
 
-// Whatever the status, the body is read as the version file: an error page names no version.
+// Only a 200 reply that begins with a version is a version file; an error page, or a reply
+// that names no version, is a failed check.
 void F_NewVersion::CheckVersionSocket_PageReceived(const std::string& url, int httpStatus,
                                                    const fw::InternetHeaders& headers,
                                                    const std::string& content) {
     (void)url;
-    (void)httpStatus;
     (void)headers;
     const VersionFile file(content);
     const std::string published = file.Field(1);
+    if (httpStatus != 200 || !IsVersion(published)) {
+        TellFailure();
+        return;
+    }
     if (!IsNewerVersion(App::Instance().ShortVersion, published)) {
         if (TalkAboutMAJ)
             fw::MsgBox(NoNewerVersionStr() + " " + ApplicationName() + " " + AvailableStr() + ".");
@@ -136,6 +153,10 @@ void F_NewVersion::CheckVersionSocket_PageReceived(const std::string& url, int h
 
 void F_NewVersion::CheckVersionSocket_Error(int code) {
     (void)code;
+    TellFailure();
+}
+
+void F_NewVersion::TellFailure() {
     if (TalkAboutMAJ)
         fw::MsgBox(ErrorCheckingVersionStr() + ".");
 }
