@@ -152,6 +152,11 @@ private:
     void RevealSide(int side);
     void DroppedOnSide(int side, const std::vector<fw::FolderItemPtr>& items);
 
+    // The newest output of the running pass on the run page; the run's overall figure, which
+    // never goes back nor passes 100.
+    void ShowProgress();
+    void ShowOverall(double figure);
+
     // Inside the drawn launch button, edges excluded.
     bool InLaunchButton(int x, int y) const;
 };
