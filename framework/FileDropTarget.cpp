@@ -1,7 +1,6 @@
 #include "framework/FileDropTarget.h"
 
 #include "framework/FileType.h"
-#include "framework/QtConversions.h"
 
 #include <QDropEvent>
 #include <QPointer>
@@ -149,7 +148,9 @@ std::vector<FolderItemPtr> FileDropTarget::AcceptedItems(const QMimeData* data) 
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             continue;
-        const std::string path = FromQString(url.toLocalFile());
+        // The bytes the URL carries: a name that is no UTF-8 has no toolkit text form.
+        const std::string path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
         if (Accepts(path))
             items.push_back(FolderItem::FromPath(path));
     }

@@ -37,6 +37,18 @@ for place in "${places[@]}"; do
         fail "the run after drops on the $name did not go from its source to its target"
 done
 
+# Any name the file system takes: a line feed and bytes that are no UTF-8.
+odd_source="$SANDBOX/"$'two\nlines \xe9\xff'
+odd_target="$SANDBOX/"$'target \xff'
+mkdir -p "$odd_source" "$odd_target"
+printf 'odd' >"$odd_source/odd.txt"
+drop 60 70 "$odd_source" || fail "the source side refused a folder of an odd name"
+drop 60 181 "$odd_target" || fail "the target side refused a folder of an odd name"
+click_launch "$window"
+wait_until 60 runs_ended $((runs + 1)) || fail "no run between the folders of odd names"
+[ "$(cat "$odd_target/odd.txt" 2>/dev/null)" = "odd" ] ||
+    fail "the run did not go between the folders of odd names"
+
 # A file is no folder: both sides refuse it.
 printf 'x' >"$SANDBOX/file.txt"
 status=0

@@ -176,6 +176,23 @@ TEST_F(ChoiceTest, TheWholeGroupBoxTakesADropWhateverControlLiesUnderThePointer)
     window.PagePanel1.SetValue(0);
 }
 
+TEST_F(ChoiceTest, ANameOfSeveralLinesOrOfBytesThatAreNoUtf8ShowsOnOneLine) {
+    F_Princ& window = OpenWindow();
+    const fw::FolderItemPtr lines = Folder("two\nlines\r");
+    const fw::FolderItemPtr bytes = Folder("caf\xe9 \xff");
+    fw::Simulate::DropFiles(window.Canvas1, {lines->Path()});
+    fw::Simulate::DropFiles(window.Canvas2, {bytes->Path()});
+    ASSERT_TRUE(StandartMethods::File1 && StandartMethods::File2);
+    EXPECT_EQ(StandartMethods::File1->Path(), lines->Path());
+    EXPECT_EQ(StandartMethods::File2->Path(), bytes->Path()) << "the dropped bytes, unchanged";
+
+    EXPECT_EQ(window.StaticText1.Text(), "two lines ");
+    EXPECT_EQ(window.SourcePathTxt, fw::SingleLine(lines->Path()));
+    EXPECT_EQ(window.StaticText1.HelpTag, lines->Path()) << "the help tag keeps the path whole";
+    EXPECT_EQ(window.StaticText2.Text(), "caf\xef\xbf\xbd \xef\xbf\xbd");
+    EXPECT_EQ(window.TargetPathTxt, fw::ValidUtf8(bytes->Path()));
+}
+
 TEST_F(ChoiceTest, SwappingMovesTheFoldersAndClearsAnEmptiedSide) {
     F_Princ& window = OpenWindow();
     window.InverseSourceCible();
