@@ -18,12 +18,6 @@ write_settings() {
 }
 
 log_text() { tr '\r' '\n' <"$(log_file)"; }
-stopped_runs() {
-    local log
-    log=$(log_file)
-    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c '^Synchronisation stopped : ' || true
-}
-runs_stopped() { [ "$(stopped_runs)" -ge "$1" ]; }
 # Entry N of the log: from its start line to the line before the next start.
 entry() {
     log_text | awk -v n="$1" '/^Synchronisation started : / { k++ } k == n'

@@ -16,8 +16,8 @@ std::string Fixture(const std::string& name) {
     return buffer.str();
 }
 
-// Fields n-1 and n-2 of the whole text, read the plain way.
-std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
+// The text split at carriage returns, the plain way; the last field is the unfinished one.
+std::vector<std::string> FieldsOf(const std::string& text) {
     std::vector<std::string> fields{""};
     for (char c : text) {
         if (c == '\r')
@@ -25,6 +25,12 @@ std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
         else
             fields.back() += c;
     }
+    return fields;
+}
+
+// Fields n-1 and n-2 of the whole text.
+std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
+    const std::vector<std::string> fields = FieldsOf(text);
     const std::size_t n = fields.size();
     return {n >= 2 ? fields[n - 2] : "", n >= 3 ? fields[n - 3] : ""};
 }
@@ -97,13 +103,7 @@ TEST(ProgressField, KindsAndPercentages) {
 
 TEST(ProgressFields, EachCompleteFieldIsLookedAtOnceInOrder) {
     const std::string output = Fixture("rsync-oneway.out");
-    std::vector<std::string> whole{""};
-    for (char c : output) {
-        if (c == '\r')
-            whole.emplace_back();
-        else
-            whole.back() += c;
-    }
+    std::vector<std::string> whole = FieldsOf(output);
     whole.pop_back(); // the unfinished field
     ProgressFields fields;
     std::vector<std::string> seen;

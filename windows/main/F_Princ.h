@@ -37,6 +37,7 @@ public:
     bool SyncButtonEnabled = false;
     bool ActivatedWin = false;
     bool SavesOpen = false;
+    // The output of this run's passes so far, forward then reverse; its day-log entry holds it.
     std::string TotalShellResult;
     std::string CopyingFile;
     std::unique_ptr<fw::PixmapShape> FlecheRot;
