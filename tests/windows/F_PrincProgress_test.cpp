@@ -122,7 +122,8 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
     // Of the two newest fields the older is examined last, so its effect is what stays; a bare
     // line feed names nothing. "to-chk=R/T" gives the share of the list's entries checked, the
     // root left out (8 here), and the file under way moves it within its part, once the size of
-    // the list is known.
+    // the list is known. Where both newest fields report progress, the older one's report is
+    // what the figure shows, as the label does.
     const std::vector<Shown> forwardShown = {
         {"0 %", 0, list, list},
         {"0 %", 0, list, list},
@@ -131,7 +132,7 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
         {"0 %", 0, "big.bin - 0%", "big.bin"},
         {"0 %", 0, "big.bin - 0%", "big.bin"},
         {"0 %", 0, "big.bin - 36%", "big.bin"},
-        {"6 %", 6, "big.bin - 73%", "big.bin"},
+        {"0 %", 0, "big.bin - 73%", "big.bin"},
         {"6 %", 6, "file1.txt - 100%", "file1.txt"},
         {"6 %", 6, "file1.txt", "file1.txt"},
         {"12.5 %", 12, "file1.txt - 100%", "file1.txt"},
@@ -156,7 +157,7 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
         {"37.5 %", 37, "sub/", "sub/"},
         {"37.5 %", 37, "sub/é x.txt", "sub/é x.txt"},
         {"43.5 %", 43, "sub/é x.txt - 100%", "sub/é x.txt"},
-        {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"43.5 %", 43, "sub/é x.txt - 100%", "sub/é x.txt"},
         {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
         {"50 %", 50, shortened, sent},
         {"50 %", 50, shortened, sent},
@@ -191,14 +192,14 @@ TEST_F(ProgressTest, OverallFieldsOfOlderRsyncAndHalfPercentsNeverGoBack) {
         {"\r", {"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
         {"   1234567 100%   1.23MB/s\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
         {"   40% of 99 files\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"   47% of 99 files\r", {"23.5 %", 23, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   47% of 99 files\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
         {"\r", {"23.5 %", 23, "dir/a.txt - 100%", "dir/a.txt"}},
         {"   x% of 3\r", {"23.5 %", 23, "dir/a.txt - 100%", "dir/a.txt"}},
         // A name and the progress after it in one piece: the name is what stays.
         {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", {"23.5 %", 23, "file1", "file1"}},
         {"  32768  4", {"23.5 %", 23, "file1", "file1"}}, // an unfinished field is not read
         {"6% of 9\r", {"23.5 %", 23, "file1 - 45%", "file1"}},
-        {"  100% of 99 files\r", {"50 %", 50, "file1 - 45%", "file1"}},
+        {"  100% of 99 files\r", {"23.5 %", 23, "file1 - 45%", "file1"}},
     };
     // The labels carry over from the forward pass.
     const std::vector<Step> reverse = {

@@ -101,7 +101,7 @@ TEST_F(RealProgressTest, ARunOfOneLargeFileFollowsThatFile) {
     }
     // rsync tells of a file under way about once a second: paced to a few seconds, the copy is
     // followed whatever the speed of the machine.
-    UsePacedRsync(250000);
+    UsePacedRsync(120000);
     double last = 0;
     double beforeTheFileWasDone = 0;
     ASSERT_TRUE(SampleRun([&](double figure) {

@@ -76,4 +76,17 @@ TEST(PassShare, NeverBackNorBeyondTheWholeAndOlderFormsRead) {
     ExpectShares({{"1 file to consider", 0}, {"\nsent 40 bytes  received 12 bytes", 0}});
 }
 
+TEST(PassShare, TheShownFigureIsTheOlderReportsWhereBothNewestFieldsReport) {
+    PassShare share;
+    share.Read("2 files to consider");
+    share.Read("\none.bin");
+    share.Read("\n    281,903,104  26%  268.81MB/s    0:00:02  ");
+    EXPECT_EQ(share.ShownPercent(), 26) << "the older field names the file";
+    share.Read("    527,335,424  49%  251.56MB/s    0:00:02  ");
+    EXPECT_EQ(share.Percent(), 49);
+    EXPECT_EQ(share.ShownPercent(), 26) << "the label keeps the older report, 26%";
+    share.Read("\nsent 1,074,004,089 bytes  received 31 bytes");
+    EXPECT_EQ(share.ShownPercent(), 49);
+}
+
 } // namespace

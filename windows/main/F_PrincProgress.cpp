@@ -33,7 +33,7 @@ void F_Princ::ShowProgress() {
     fw::Yield();
     ShowField(*this, run_.Progress.Previous());
     fw::Yield();
-    ShowOverall(run_.Base + run_.Span * run_.Share.Percent() / 100);
+    ShowOverall(run_.Base + run_.Span * run_.Share.ShownPercent() / 100);
 }
 
 void F_Princ::ShowOverall(double figure) {

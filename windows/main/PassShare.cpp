@@ -51,10 +51,17 @@ void PassShare::Reset() {
     entries_ = 0;
     checked_ = 0;
     percent_ = 0;
+    beforeLast_ = 0;
+    lastReports_ = false;
+    previousReports_ = false;
 }
 
 void PassShare::Read(const std::string& field) {
     const ProgressReport report = ReadProgressField(field);
+    beforeLast_ = percent_;
+    previousReports_ = lastReports_;
+    lastReports_ = report.kind == ProgressReport::Kind::Overall ||
+                   report.kind == ProgressReport::Kind::FileProgress;
     switch (report.kind) {
     case ProgressReport::Kind::Overall:
         RaiseTo(report.overall);

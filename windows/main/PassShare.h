@@ -12,6 +12,9 @@ public:
     void Read(const std::string& field);
     // Whole percents of the pass, 0 to 100; never less than before in the pass.
     int Percent() const { return percent_; }
+    // The figure to show with the labels: where both of the two newest fields report progress,
+    // the labels keep the older one's report, and so does the figure.
+    int ShownPercent() const { return lastReports_ && !previousReports_ ? percent_ : beforeLast_; }
 
 private:
     void RaiseTo(double percent);
@@ -22,4 +25,9 @@ private:
     long entries_ = 0;
     long checked_ = 0;
     int percent_ = 0;
+    // The percent before the newest field was read, and which of the two newest fields report
+    // progress.
+    int beforeLast_ = 0;
+    bool lastReports_ = false;
+    bool previousReports_ = false;
 };
