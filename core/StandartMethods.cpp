@@ -8,7 +8,9 @@ std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr&
     const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
     if (!resources || !source || !target)
         return "";
-    std::string command = resources->ShellPath() + "/rsync -avXAH --progress " +
+    // The whole file list is built before the transfer, so that the counts of files still to
+    // check that the progress reads are final from the first file on.
+    std::string command = resources->ShellPath() + "/rsync -avXAH --progress --no-inc-recursive " +
                           source->ShellPath() + "/ " + target->ShellPath();
     if (FileMod == 0)
         command += " -u";

@@ -1,9 +1,9 @@
 #include "framework/FileDropTarget.h"
 
 #include "framework/FileType.h"
-#include "framework/QtConversions.h"
 
 #include <QDropEvent>
+#include <QPointer>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -33,13 +33,93 @@ bool HasExtension(const std::string& name, const std::string& extension) {
 
 } // namespace
 
+// The toolkit gives a drag to the widget under the pointer or to the nearest of its parents that
+// takes drops. Controls are siblings in their window, so a drag over a control lying on a drop
+// target would reach the window, not the target: the window's widget takes drags and hands
+// each to the topmost visible target under the pointer.
+class DropRouter : public QObject {
+public:
+    explicit DropRouter(QWidget& window) : QObject(&window), window_(window) {
+        window.setAcceptDrops(true);
+        window.installEventFilter(this);
+        setObjectName(kName);
+    }
+
+    static DropRouter& Of(QWidget& window) {
+        // Found by name: without its own meta-object a cast by type would take any child.
+        if (QObject* router = window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            return *static_cast<DropRouter*>(router);
+        return *new DropRouter(window);
+    }
+
+    void Add(FileDropTarget& target) {
+        if (std::find(targets_.begin(), targets_.end(), &target) == targets_.end())
+            targets_.push_back(&target);
+    }
+    void Remove(FileDropTarget& target) { std::erase(targets_, &target); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            FileDropTarget* target = TargetAt(drag->position().toPoint());
+            if (!target || !target->HandleEvent(event))
+                drag->ignore();
+            return true;
+        }
+        case QEvent::DragLeave:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Later children lie above earlier ones.
+    FileDropTarget* TargetAt(QPoint at) const {
+        const QObjectList& children = window_.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            auto* widget = qobject_cast<QWidget*>(*child);
+            if (!widget || widget->isHidden() || !widget->geometry().contains(at))
+                continue;
+            for (FileDropTarget* target : targets_)
+                if (&target->Widget() == widget)
+                    return target;
+        }
+        return nullptr;
+    }
+
+    static constexpr const char* kName = "fw-drop-router";
+    QWidget& window_;
+    std::vector<FileDropTarget*> targets_;
+};
+
 FileDropTarget::FileDropTarget(QWidget& widget, Handler dropped)
     : widget_(widget), dropped_(std::move(dropped)) {}
+
+FileDropTarget::~FileDropTarget() {
+    if (auto* router = static_cast<DropRouter*>(router_.data()))
+        router->Remove(*this);
+}
 
 void FileDropTarget::Accept(const std::string& fileType) {
     if (std::find(types_.begin(), types_.end(), fileType) == types_.end())
         types_.push_back(fileType);
     widget_.setAcceptDrops(true);
+    if (!router_ && widget_.parentWidget()) {
+        DropRouter& router = DropRouter::Of(*widget_.parentWidget());
+        router.Add(*this);
+        router_ = &router;
+    }
+}
+
+bool FileDropTarget::TakesDrops() const {
+    return widget_.isEnabled() && !widget_.isHidden();
 }
 
 bool FileDropTarget::Accepts(const std::string& path) const {
@@ -68,7 +148,9 @@ std::vector<FolderItemPtr> FileDropTarget::AcceptedItems(const QMimeData* data) 
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             continue;
-        const std::string path = FromQString(url.toLocalFile());
+        // The bytes the URL carries: a name that is no UTF-8 has no toolkit text form.
+        const std::string path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
         if (Accepts(path))
             items.push_back(FolderItem::FromPath(path));
     }
@@ -80,7 +162,7 @@ bool FileDropTarget::HandleEvent(QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (widget_.isEnabled() && !AcceptedItems(drag->mimeData()).empty())
+        if (TakesDrops() && !AcceptedItems(drag->mimeData()).empty())
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -91,7 +173,7 @@ bool FileDropTarget::HandleEvent(QEvent* event) {
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const std::vector<FolderItemPtr> items =
-            widget_.isEnabled() ? AcceptedItems(drop->mimeData()) : std::vector<FolderItemPtr>{};
+            TakesDrops() ? AcceptedItems(drop->mimeData()) : std::vector<FolderItemPtr>{};
         if (items.empty()) {
             drop->ignore();
             return true;

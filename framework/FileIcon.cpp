@@ -2,6 +2,7 @@
 
 #include "framework/FileCache.h"
 #include "framework/GraphicsInternals.h"
+#include "framework/Text.h"
 
 #include <QApplication>
 #include <QFileIconProvider>
@@ -11,28 +12,69 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fw {
 namespace {
 
-QIcon IconOf(const QFileInfo& info) {
-    // The icon theme by the item's content type first, as the file manager shows it.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+// The icon theme's icon of the content type, as the file manager shows it.
+QIcon ThemeIcon(const QMimeType& type) {
     for (const QString& name : {type.iconName(), type.genericIconName()}) {
         if (!name.isEmpty() && QIcon::hasThemeIcon(name))
             return QIcon::fromTheme(name);
     }
-    QIcon icon = QFileIconProvider().icon(info);
+    return QIcon();
+}
+
+QIcon PlainIcon(bool folder) {
+    QIcon icon = QFileIconProvider().icon(folder ? QAbstractFileIconProvider::Folder
+                                                 : QAbstractFileIconProvider::File);
     if (icon.isNull() && QApplication::style())
-        icon = QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon
-                                                                : QStyle::SP_FileIcon);
+        icon =
+            QApplication::style()->standardIcon(folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
     return icon;
+}
+
+// The toolkit names files in UTF-8, so a path of other bytes has no name there: its kind comes
+// from the file system, and a file's type from its name's UTF-8 part and its first bytes.
+QIcon IconOfBytes(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return QIcon();
+    const QMimeDatabase types;
+    QMimeType type;
+    if (S_ISDIR(info.st_mode)) {
+        type = types.mimeTypeForName("inode/directory");
+    } else if (S_ISREG(info.st_mode)) {
+        QByteArray start(512, '\0');
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t read = fd >= 0 ? ::read(fd, start.data(), start.size()) : -1;
+        if (fd >= 0)
+            ::close(fd);
+        start.resize(read > 0 ? read : 0);
+        const std::string name = path.substr(path.rfind('/') + 1);
+        type = types.mimeTypeForFileNameAndData(QString::fromStdString(ValidUtf8(name)), start);
+    }
+    const QIcon icon = ThemeIcon(type);
+    return icon.isNull() ? PlainIcon(S_ISDIR(info.st_mode)) : icon;
+}
+
+QIcon IconOf(const std::string& path) {
+    if (ValidUtf8(path) != path)
+        return IconOfBytes(path);
+    const QFileInfo info(QString::fromStdString(path));
+    QIcon icon = ThemeIcon(QMimeDatabase().mimeTypeForFile(info));
+    if (icon.isNull())
+        icon = QFileIconProvider().icon(info);
+    return icon.isNull() ? PlainIcon(info.isDir()) : icon;
 }
 
 PicturePtr DrawnFileIcon(const FolderItemPtr& item, int size) {
     if (!item || size <= 0 || !item->Exists())
         return nullptr;
-    const QFileInfo info(QString::fromStdString(item->Path()));
-    const QIcon icon = IconOf(info);
+    const QIcon icon = IconOf(item->Path());
     if (icon.isNull())
         return nullptr;
     const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();

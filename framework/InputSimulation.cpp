@@ -2,6 +2,7 @@
 
 #include "framework/Control.h"
 #include "framework/QtConversions.h"
+#include "framework/Text.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -246,8 +247,10 @@ void DropFiles(Control& control, const std::vector<std::string>& paths) {
         return;
     QMimeData data;
     QList<QUrl> urls;
+    // Built from the path's bytes, as a file manager writes them, UTF-8 or not.
     for (const std::string& path : paths)
-        urls.append(QUrl::fromLocalFile(internal::ToQString(path)));
+        urls.append(
+            QUrl::fromEncoded(QByteArray::fromStdString("file://" + PercentEncode(path, "/"))));
     data.setUrls(urls);
     QWidget* top = TopOf(control);
     QObject* target = HandleOf(top);

@@ -498,6 +498,9 @@ void Shell::Impl::Stop() {
         ::kill(-pid, SIGKILL);
         WaitGroupEnd(pid, Clock::now() + kGrace);
     }
+    // What the command wrote up to its end stays in Result, though no event tells of it.
+    if (!terminalClosed)
+        ReadAvailable(terminal, output, SIZE_MAX);
     errorCode = Reap(pid);
     Release();
 }

@@ -29,7 +29,8 @@ public:
     std::size_t ResultLength() const;
     int ErrorCode() const; // exit status; 128 + signal when killed; -1 before an end
     bool IsRunning() const;
-    // Ends the whole process group; afterwards the shell raises nothing more.
+    // Ends the whole process group; afterwards the shell raises nothing more. What the command
+    // wrote before it ended is in Result and ReadAll.
     void Close();
 
     std::function<void()> DataAvailable;

@@ -37,8 +37,9 @@ TEST_F(CommandLineTest, OptionsFollowTheSettingsInTheirOrder) {
     };
     fw::FolderItemPtr source = Folder("src");
     fw::FolderItemPtr target = Folder("dst");
-    const std::string head = app->MyResourcesFolder->ShellPath() + "/rsync -avXAH --progress " +
-                             source->Path() + "/ " + target->Path();
+    const std::string head = app->MyResourcesFolder->ShellPath() +
+                             "/rsync -avXAH --progress --no-inc-recursive " + source->Path() +
+                             "/ " + target->Path();
     for (const Case& c : cases) {
         StandartMethods::TypeSync = c.typeSync;
         StandartMethods::FileMod = c.fileMod;
@@ -70,7 +71,8 @@ TEST_F(CommandLineTest, EveryFolderReachesRsyncAsOneArgument) {
         std::string output;
         const int status = fw::RunProgram({"/bin/sh", "-c", genCommand(source, target)}, &output);
         EXPECT_EQ(status, 0) << name;
-        EXPECT_EQ(output, "[-avXAH][--progress][" + source->Path() + "/][" + target->Path() + "]")
+        EXPECT_EQ(output, "[-avXAH][--progress][--no-inc-recursive][" + source->Path() + "/][" +
+                              target->Path() + "]")
             << name;
     }
 }

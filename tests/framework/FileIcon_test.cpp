@@ -42,12 +42,11 @@ TEST_F(FileIconTest, ExistingItemsHaveAnIconOfTheAskedSizeWithItsShape) {
 }
 
 bool SamePixels(const fw::PicturePtr& a, const fw::PicturePtr& b) {
-    if (a->Width() != b->Width() || a->Height() != b->Height())
+    if (!a || !b || a->Width() != b->Width() || a->Height() != b->Height())
         return false;
     for (int y = 0; y < a->Height(); ++y)
         for (int x = 0; x < a->Width(); ++x)
-            if (a->Pixel(x, y).Hex() != b->Pixel(x, y).Hex() ||
-                a->Opacity(x, y) != b->Opacity(x, y))
+            if (a->Pixel(x, y) != b->Pixel(x, y) || a->Opacity(x, y) != b->Opacity(x, y))
                 return false;
     return true;
 }
@@ -73,6 +72,23 @@ TEST_F(FileIconTest, TheIconFollowsTheItemAtItsPath) {
     EXPECT_EQ(fw::FileIcon(item, 32), nullptr);
     sandbox.Write("Item", "hello\n");
     EXPECT_TRUE(SamePixels(fw::FileIcon(item, 32), fileIcon));
+}
+
+TEST_F(FileIconTest, APathOfBytesThatAreNoUtf8GetsTheIconOfItsKind) {
+    const std::string folder = sandbox.MakeFolder("Photos");
+    const std::string oddFolder = sandbox.MakeFolder("Photos \xe9t\xe9 \xff");
+    const std::string file = sandbox.Write("notes.txt", "hello\n");
+    const std::string oddFile = sandbox.Write("notes \xe9\xff.txt", "hello\n");
+    for (int size : {16, 64}) {
+        SCOPED_TRACE(size);
+        const auto icon = [size](const std::string& path) {
+            return fw::FileIcon(fw::FolderItem::FromPath(path), size);
+        };
+        ASSERT_TRUE(icon(oddFolder));
+        EXPECT_TRUE(SamePixels(icon(oddFolder), icon(folder))) << "a folder's icon";
+        EXPECT_FALSE(SamePixels(icon(oddFolder), icon(oddFile)));
+        EXPECT_TRUE(SamePixels(icon(oddFile), icon(file))) << "a text file's icon";
+    }
 }
 
 TEST_F(FileIconTest, NoIconForMissingItemsOrNoSize) {

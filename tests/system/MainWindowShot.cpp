@@ -55,15 +55,7 @@ int main(int argc, char** argv) {
     app.MyResourcesFolder = fw::FolderItem::FromPath(resources.string());
     picture_program::BindPlugins();
 
-    F_Princ& window = F_Princ::Instance();
-    window.SetPosition(60, 60);
-    window.Show();
-    fw::Simulate::ApplicationActive(true);
-    StandartMethods::File1 = fw::FolderItem::FromPath(source.string());
-    StandartMethods::File2 = fw::FolderItem::FromPath(target.string());
-    window.OpenFile1(false);
-    window.OpenFile2(false);
-    fw::ProcessEventsUntil([] { return false; }, 500);
+    F_Princ& window = picture_program::ShowMainWindow(source, target, 500);
 
     const std::string path = output + "/main-rest.png";
     bool saved = fw::SaveWindowImage(window, path);

@@ -2,7 +2,11 @@
 
 #include "core/App.h"
 #include "core/PluginMethods.h"
+#include "core/StandartMethods.h"
+#include "framework/Application.h"
 #include "framework/FolderItem.h"
+#include "framework/InputSimulation.h"
+#include "windows/main/F_Princ.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +65,21 @@ inline void BindPlugins() {
     std::string error;
     if (!PluginMethods::Bind(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/plugins"), error))
         std::cerr << error << "\n";
+}
+
+// The main window shown active at 60, 60 with the source and target given, once drawn.
+inline F_Princ& ShowMainWindow(const std::filesystem::path& source,
+                               const std::filesystem::path& target, int settleMs) {
+    F_Princ& window = F_Princ::Instance();
+    window.SetPosition(60, 60);
+    window.Show();
+    fw::Simulate::ApplicationActive(true);
+    StandartMethods::File1 = fw::FolderItem::FromPath(source.string());
+    StandartMethods::File2 = fw::FolderItem::FromPath(target.string());
+    window.OpenFile1(false);
+    window.OpenFile2(false);
+    fw::ProcessEventsUntil([] { return false; }, settleMs);
+    return window;
 }
 
 } // namespace picture_program

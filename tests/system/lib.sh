@@ -117,14 +117,16 @@ XML
     } >"$DATA/Saves.xml"
 }
 
-# The day log of today, and how many runs it says have ended.
+# The day log of today, and how many runs it says have ended, or have been stopped.
 log_file() { ls "$LOGS"/*.log 2>/dev/null | head -n 1; }
-ended_runs() {
+log_lines_starting() {
     local log
     log=$(log_file)
-    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c '^Synchronnisation completed : ' || true
+    [ -n "$log" ] && tr '\r' '\n' <"$log" | grep -c "^$1" || true
 }
+ended_runs() { log_lines_starting 'Synchronnisation completed : '; }
 runs_ended() { [ "$(ended_runs)" -ge "$1" ]; }
+runs_stopped() { [ "$(log_lines_starting 'Synchronisation stopped : ')" -ge "$1" ]; }
 
 # Presses and releases the launch button, at the bottom right of the window.
 click_launch() {

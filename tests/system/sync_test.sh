@@ -41,7 +41,7 @@ run_once 0
 diff -r "$SOURCE" "$TARGET" >/dev/null || fail "the target does not match the source"
 log=$(tr '\r' '\n' <"$(log_file)")
 grep -q '^Synchronisation started : ' <<<"$log" || fail "no start line"
-grep -q 'sending incremental file list' <<<"$log" || fail "no rsync output in the log"
+grep -q 'files to consider' <<<"$log" || fail "no rsync output in the log"
 grep -q 'big.bin' <<<"$log" || fail "the log does not name the copied file"
 grep -q '^Synchronnisation completed : ' <<<"$log" || fail "no end line"
 

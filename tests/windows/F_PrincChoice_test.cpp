@@ -145,6 +145,54 @@ TEST_F(ChoiceTest, DropsTakeTheFirstFolderOrVolumeAndRefuseFiles) {
     EXPECT_EQ(StandartMethods::File1->Path(), second->Path()) << "the first accepted item";
 }
 
+TEST_F(ChoiceTest, TheWholeGroupBoxTakesADropWhateverControlLiesUnderThePointer) {
+    F_Princ& window = OpenWindow();
+    struct Case {
+        const char* name;
+        fw::Control& under;
+        int side;
+    };
+    const Case cases[] = {
+        {"source icon", window.Canvas1, 1},        {"source name", window.StaticText1, 1},
+        {"source Choose", window.BevelButton1, 1}, {"source Reveal", window.BevelButton3, 1},
+        {"target icon", window.Canvas2, 2},        {"target name", window.StaticText2, 2},
+        {"target Choose", window.BevelButton2, 2}, {"target Reveal", window.BevelButton4, 2},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fw::FolderItemPtr folder = Folder("Dropped" + std::to_string(++made));
+        fw::Simulate::DropFiles(c.under, {folder->Path()});
+        EXPECT_TRUE(ShowsFolder(c.side == 1 ? Source(window) : Target(window), folder));
+    }
+
+    // At rest only: the run page hides the group boxes.
+    window.PagePanel1.SetValue(1);
+    const fw::FolderItemPtr late = Folder("Late");
+    fw::Simulate::DropFiles(window.ProgressBar1, {late->Path()});
+    fw::Simulate::DropFiles(window.GroupBox1, {late->Path()});
+    EXPECT_NE(StandartMethods::File1->Path(), late->Path());
+    EXPECT_NE(StandartMethods::File2->Path(), late->Path());
+    window.PagePanel1.SetValue(0);
+}
+
+TEST_F(ChoiceTest, ANameOfSeveralLinesOrOfBytesThatAreNoUtf8ShowsOnOneLine) {
+    F_Princ& window = OpenWindow();
+    const fw::FolderItemPtr lines = Folder("two\nlines\r");
+    const fw::FolderItemPtr bytes = Folder("caf\xe9 \xff");
+    fw::Simulate::DropFiles(window.Canvas1, {lines->Path()});
+    fw::Simulate::DropFiles(window.Canvas2, {bytes->Path()});
+    ASSERT_TRUE(StandartMethods::File1 && StandartMethods::File2);
+    EXPECT_EQ(StandartMethods::File1->Path(), lines->Path());
+    EXPECT_EQ(StandartMethods::File2->Path(), bytes->Path()) << "the dropped bytes, unchanged";
+
+    EXPECT_EQ(window.StaticText1.Text(), "two lines ");
+    EXPECT_EQ(window.SourcePathTxt, fw::SingleLine(lines->Path()));
+    EXPECT_EQ(window.StaticText1.HelpTag, lines->Path()) << "the help tag keeps the path whole";
+    EXPECT_EQ(window.StaticText2.Text(), "caf\xef\xbf\xbd \xef\xbf\xbd");
+    EXPECT_EQ(window.TargetPathTxt, fw::ValidUtf8(bytes->Path()));
+}
+
 TEST_F(ChoiceTest, SwappingMovesTheFoldersAndClearsAnEmptiedSide) {
     F_Princ& window = OpenWindow();
     window.InverseSourceCible();

@@ -36,7 +36,6 @@ protected:
         sandbox.Write("home/.local/share/Quillonbarrow/" + name, content);
     }
 
-
     fw::FolderItemPtr photos, backup, music;
 };
 

@@ -54,7 +54,8 @@ protected:
         StandartMethods::File2 = Folder("target");
         // Stands in for rsync: writes the pieces of its pass one by one, each once the test has
         // looked at the one before.
-        UseRsyncScript("case \"$3\" in */source/) pass=forward ;; *) pass=reverse ;; esac\n"
+        UseRsyncScript(std::string(kPassFolders) +
+                       "case \"$source\" in */source/) pass=forward ;; *) pass=reverse ;; esac\n"
                        "for chunk in " +
                        PathOf("replay") +
                        "/$pass/*.chunk; do\n"
@@ -119,7 +120,10 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
     const std::string list = "sending incremental file list";
     const std::nullopt_t shortened = std::nullopt;
     // Of the two newest fields the older is examined last, so its effect is what stays; a bare
-    // line feed names nothing; "to-chk=R/T" gives the pass's share.
+    // line feed names nothing. "to-chk=R/T" gives the share of the list's entries checked, the
+    // root left out (8 here), and the file under way moves it within its part, once the size of
+    // the list is known. Where both newest fields report progress, the older one's report is
+    // what the figure shows, as the label does.
     const std::vector<Shown> forwardShown = {
         {"0 %", 0, list, list},
         {"0 %", 0, list, list},
@@ -128,32 +132,32 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
         {"0 %", 0, "big.bin - 0%", "big.bin"},
         {"0 %", 0, "big.bin - 0%", "big.bin"},
         {"0 %", 0, "big.bin - 36%", "big.bin"},
-        {"11 %", 11, "big.bin - 73%", "big.bin"},
-        {"11 %", 11, "file1.txt - 100%", "file1.txt"},
-        {"11 %", 11, "file1.txt", "file1.txt"},
-        {"11 %", 11, "file1.txt - 100%", "file1.txt"},
-        {"16.5 %", 16, "file1.txt - 100%", "file1.txt"},
-        {"16.5 %", 16, "file2.txt - 100%", "file2.txt"},
-        {"16.5 %", 16, "file2.txt", "file2.txt"},
-        {"16.5 %", 16, "file2.txt - 100%", "file2.txt"},
-        {"22 %", 22, "file2.txt - 100%", "file2.txt"},
-        {"22 %", 22, "file3.txt - 100%", "file3.txt"},
-        {"22 %", 22, "file3.txt", "file3.txt"},
-        {"22 %", 22, "file3.txt - 100%", "file3.txt"},
-        {"27.5 %", 27, "file3.txt - 100%", "file3.txt"},
-        {"27.5 %", 27, "file4.txt - 100%", "file4.txt"},
-        {"27.5 %", 27, "file4.txt", "file4.txt"},
-        {"27.5 %", 27, "file4.txt - 100%", "file4.txt"},
-        {"33 %", 33, "file4.txt - 100%", "file4.txt"},
-        {"33 %", 33, "file5.txt - 100%", "file5.txt"},
-        {"33 %", 33, "file5.txt", "file5.txt"},
-        {"33 %", 33, "file5.txt - 100%", "file5.txt"},
-        {"38.5 %", 38, "file5.txt - 100%", "file5.txt"},
-        {"38.5 %", 38, "sub/ - 100%", "sub/"},
-        {"38.5 %", 38, "sub/", "sub/"},
-        {"38.5 %", 38, "sub/é x.txt", "sub/é x.txt"},
-        {"38.5 %", 38, "sub/é x.txt - 100%", "sub/é x.txt"},
-        {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"0 %", 0, "big.bin - 73%", "big.bin"},
+        {"6 %", 6, "file1.txt - 100%", "file1.txt"},
+        {"6 %", 6, "file1.txt", "file1.txt"},
+        {"12.5 %", 12, "file1.txt - 100%", "file1.txt"},
+        {"12.5 %", 12, "file1.txt - 100%", "file1.txt"},
+        {"12.5 %", 12, "file2.txt - 100%", "file2.txt"},
+        {"12.5 %", 12, "file2.txt", "file2.txt"},
+        {"18.5 %", 18, "file2.txt - 100%", "file2.txt"},
+        {"18.5 %", 18, "file2.txt - 100%", "file2.txt"},
+        {"18.5 %", 18, "file3.txt - 100%", "file3.txt"},
+        {"18.5 %", 18, "file3.txt", "file3.txt"},
+        {"25 %", 25, "file3.txt - 100%", "file3.txt"},
+        {"25 %", 25, "file3.txt - 100%", "file3.txt"},
+        {"25 %", 25, "file4.txt - 100%", "file4.txt"},
+        {"25 %", 25, "file4.txt", "file4.txt"},
+        {"31 %", 31, "file4.txt - 100%", "file4.txt"},
+        {"31 %", 31, "file4.txt - 100%", "file4.txt"},
+        {"31 %", 31, "file5.txt - 100%", "file5.txt"},
+        {"31 %", 31, "file5.txt", "file5.txt"},
+        {"37.5 %", 37, "file5.txt - 100%", "file5.txt"},
+        {"37.5 %", 37, "file5.txt - 100%", "file5.txt"},
+        {"37.5 %", 37, "sub/ - 100%", "sub/"},
+        {"37.5 %", 37, "sub/", "sub/"},
+        {"37.5 %", 37, "sub/é x.txt", "sub/é x.txt"},
+        {"43.5 %", 43, "sub/é x.txt - 100%", "sub/é x.txt"},
+        {"43.5 %", 43, "sub/é x.txt - 100%", "sub/é x.txt"},
         {"50 %", 50, "sub/é x.txt - 100%", "sub/é x.txt"},
         {"50 %", 50, shortened, sent},
         {"50 %", 50, shortened, sent},
@@ -166,42 +170,44 @@ TEST_F(ProgressTest, CapturedRsyncOutputFillsEachHalfOfTheScale) {
         {"50 %", 50, list, list},
         {"50 %", 50, "./", "./"},
         {"50 %", 50, newer, newer},
-        {"90 %", 90, newer + " - 100%", newer},
-        {"90 %", 90, newer + " - 100%", newer},
-        {"90 %", 90, reverseSent, reverseSent},
-        {"90 %", 90, reverseSent, reverseSent},
+        {"88.5 %", 88, newer + " - 100%", newer},
+        {"88.5 %", 88, newer + " - 100%", newer},
+        {"88.5 %", 88, reverseSent, reverseSent},
+        {"88.5 %", 88, reverseSent, reverseSent},
     };
     const std::vector<Step> reverse = FieldSteps(Fixture("rsync-reverse.out"), reverseShown);
 
     RunReplay(forward, reverse);
 
-    EXPECT_EQ(window->ProgressBar1.Value(), 90) << "the bar keeps its value after the end";
+    EXPECT_EQ(window->ProgressBar1.Value(), 88) << "the bar keeps its value after the end";
     EXPECT_EQ(window->PercentText.Text(), "");
     EXPECT_EQ(window->CopyingText.Text(), "");
     EXPECT_EQ(window->CopyingFile, "");
 }
 
-TEST_F(ProgressTest, OverallFieldsOfOlderRsyncAndHalfPercents) {
+TEST_F(ProgressTest, OverallFieldsOfOlderRsyncAndHalfPercentsNeverGoBack) {
     const std::vector<Step> forward = {
         {"   45% of 1234 files\r", {"22.5 %", 22, "", ""}},
         {"dir/a.txt\r", {"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
         {"\r", {"22.5 %", 22, "dir/a.txt", "dir/a.txt"}},
         {"   1234567 100%   1.23MB/s\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"  100% of 99 files\r", {"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"\r", {"50 %", 50, "dir/a.txt - 100%", "dir/a.txt"}},
-        {"   x% of 3\r", {"0 %", 0, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   40% of 99 files\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   47% of 99 files\r", {"22.5 %", 22, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"\r", {"23.5 %", 23, "dir/a.txt - 100%", "dir/a.txt"}},
+        {"   x% of 3\r", {"23.5 %", 23, "dir/a.txt - 100%", "dir/a.txt"}},
         // A name and the progress after it in one piece: the name is what stays.
-        {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", {"0 %", 0, "file1", "file1"}},
-        {"  32768  4", {"0 %", 0, "file1", "file1"}}, // an unfinished field is not read
-        {"6% of 9\r", {"23 %", 23, "file1 - 45%", "file1"}},
+        {"file1\r\n  32768  45%  1.00MB/s  0:00:01\r", {"23.5 %", 23, "file1", "file1"}},
+        {"  32768  4", {"23.5 %", 23, "file1", "file1"}}, // an unfinished field is not read
+        {"6% of 9\r", {"23.5 %", 23, "file1 - 45%", "file1"}},
+        {"  100% of 99 files\r", {"23.5 %", 23, "file1 - 45%", "file1"}},
     };
     // The labels carry over from the forward pass.
     const std::vector<Step> reverse = {
         {"   46% of 1234 files\r", {"73 %", 73, "file1 - 45%", "file1"}},
         {"\r", {"73 %", 73, "file1 - 45%", "file1"}},
-        {"   x% of 3\r", {"50 %", 50, "file1 - 45%", "file1"}},
+        {"   x% of 3\r", {"73 %", 73, "file1 - 45%", "file1"}},
         {"sent 1234 bytes  received 56 bytes\r",
-         {"50 %", 50, "sent 1234 bytes  received 56 bytes", "sent 1234 bytes  received 56 bytes"}},
+         {"73 %", 73, "sent 1234 bytes  received 56 bytes", "sent 1234 bytes  received 56 bytes"}},
     };
     RunReplay(forward, reverse);
 }

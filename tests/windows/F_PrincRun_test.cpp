@@ -46,7 +46,7 @@ TEST_F(SyncRunTest, OneWayRunCopiesAndLogsItsLinesInOrder) {
                                            StampLine(Strings::SynchronisationCompletedStr()));
     EXPECT_EQ(LogFileText(), StandartMethods::DayLog);
     EXPECT_EQ(window->PagePanel1.Value(), 0);
-    EXPECT_EQ(window->ProgressBar1.Value(), 50) << "a one-way run ends at the half";
+    EXPECT_EQ(window->ProgressBar1.Value(), 100) << "a run of one pass fills the scale";
     EXPECT_EQ(window->PercentText.Text(), "");
     EXPECT_EQ(window->CopyingText.Text(), "");
     EXPECT_EQ(window->CopyingFile, "");
@@ -60,7 +60,7 @@ TEST_F(SyncRunTest, OneWayRunCopiesAndLogsItsLinesInOrder) {
     EXPECT_EQ(notices[0].Body, Strings::SynchronisationCompletedSuccessfullyStr());
 }
 
-TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsOnlyTheReversePass) {
+TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsBothPasses) {
     StandartMethods::TypeSync = 0;
     sandbox.Write("source/from-source.txt", "s");
     sandbox.Write("target/from-target.txt", "t");
@@ -70,15 +70,25 @@ TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsOnlyTheReversePass
 
     EXPECT_EQ(sandbox.Read(PathOf("target/from-source.txt")), "s");
     EXPECT_EQ(sandbox.Read(PathOf("source/from-target.txt")), "t");
-    EXPECT_NE(window->TotalShellResult.find("from-target.txt"), std::string::npos)
-        << window->TotalShellResult;
-    EXPECT_EQ(StandartMethods::DayLog.find("from-source.txt"), std::string::npos)
-        << "the forward pass's output is not logged: " << StandartMethods::DayLog;
+    const std::string& output = window->TotalShellResult;
+    EXPECT_EQ(output, window->Shell1.Result() + window->Shell2.Result()) << "forward, then reverse";
+    EXPECT_NE(window->Shell1.Result().find("from-source.txt"), std::string::npos) << output;
+    EXPECT_NE(window->Shell2.Result().find("from-target.txt"), std::string::npos) << output;
     EXPECT_EQ(StandartMethods::DayLog, "\r\r" + StampLine(Strings::SynchronisationStartedStr()) +
-                                           window->TotalShellResult +
+                                           output +
                                            StampLine(Strings::SynchronisationCompletedStr()));
     EXPECT_EQ(LogFileText(), StandartMethods::DayLog);
     EXPECT_TRUE(notices.empty()) << "notifications are off";
+
+    // The next run's entry holds its own output only.
+    StandartMethods::TypeSync = 1;
+    sandbox.Write("source/second.txt", "2");
+    const std::string before = StandartMethods::DayLog;
+    ASSERT_TRUE(RunToEnd());
+    const std::string entry = StandartMethods::DayLog.substr(before.size());
+    EXPECT_NE(entry.find("second.txt"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("from-source.txt"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("from-target.txt"), std::string::npos) << entry;
 }
 
 TEST_F(SyncRunTest, TheReversePassRunsOnThePairTheRunStartedWith) {
@@ -117,15 +127,22 @@ TEST_F(SyncRunTest, AStopEndsRsyncInEitherPassAndNothingIsReportedAfterIt) {
 
         window->SyncIt();
         fw::Shell& pass = c.reversePass ? window->Shell2 : window->Shell1;
-        ASSERT_TRUE(WaitFor([&] { return pass.IsRunning() && pass.ResultLength() > 0; }));
+        ASSERT_TRUE(WaitFor([&] {
+            return pass.IsRunning() && pass.Result().find("big.bin") != std::string::npos;
+        }));
         const std::string forwardOutput = c.reversePass ? window->TotalShellResult : "";
+        const std::string printedBeforeStop = pass.Result();
         window->FinSync();
 
         EXPECT_FALSE(window->Running());
         EXPECT_TRUE(ProcessesOfTheSandbox().empty()) << ProcessesOfTheSandbox().front();
         const std::string logAtStop = StandartMethods::DayLog;
-        EXPECT_EQ(logAtStop, "\r\r" + StampLine(Strings::SynchronisationStartedStr()) +
-                                 forwardOutput + StampLine(Strings::SynchronisationCompletedStr()));
+        // The entry holds what this run's passes printed, up to the stop, and says it stopped.
+        const std::string& output = window->TotalShellResult;
+        EXPECT_EQ(output.substr(0, forwardOutput.size() + printedBeforeStop.size()),
+                  forwardOutput + printedBeforeStop);
+        EXPECT_EQ(logAtStop, "\r\r" + StampLine(Strings::SynchronisationStartedStr()) + output +
+                                 StampLine(Strings::SynchronisationStoppedStr()));
         if (c.reversePass) {
             EXPECT_NE(forwardOutput.find("small.txt"), std::string::npos) << forwardOutput;
         }
@@ -166,8 +183,9 @@ TEST_F(SyncRunTest, TheStatusNamesTheFirstFailedPassOfThisRunOnly) {
         SCOPED_TRACE(std::to_string(c.typeSync) + ": " + std::to_string(c.forwardCode) + ", " +
                      std::to_string(c.reverseCode));
         StandartMethods::TypeSync = c.typeSync;
-        UseRsyncScript("case \"$3\" in\n*/source/) exit " + std::to_string(c.forwardCode) +
-                       " ;;\n*) exit " + std::to_string(c.reverseCode) + " ;;\nesac\n");
+        UseRsyncScript(std::string(kPassFolders) + "case \"$source\" in\n*/source/) exit " +
+                       std::to_string(c.forwardCode) + " ;;\n*) exit " +
+                       std::to_string(c.reverseCode) + " ;;\nesac\n");
         notices.clear();
         ASSERT_TRUE(RunToEnd());
         ASSERT_EQ(notices.size(), 1u);

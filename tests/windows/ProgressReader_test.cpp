@@ -16,8 +16,8 @@ std::string Fixture(const std::string& name) {
     return buffer.str();
 }
 
-// Fields n-1 and n-2 of the whole text, read the plain way.
-std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
+// The text split at carriage returns, the plain way; the last field is the unfinished one.
+std::vector<std::string> FieldsOf(const std::string& text) {
     std::vector<std::string> fields{""};
     for (char c : text) {
         if (c == '\r')
@@ -25,6 +25,12 @@ std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
         else
             fields.back() += c;
     }
+    return fields;
+}
+
+// Fields n-1 and n-2 of the whole text.
+std::pair<std::string, std::string> NewestTwoOfWhole(const std::string& text) {
+    const std::vector<std::string> fields = FieldsOf(text);
     const std::size_t n = fields.size();
     return {n >= 2 ? fields[n - 2] : "", n >= 3 ? fields[n - 3] : ""};
 }
@@ -68,56 +74,43 @@ TEST(ProgressField, KindsAndPercentages) {
         std::string field;
         Kind kind;
         std::string text;
-        bool hasOverall;
         double overall;
     };
     const Case cases[] = {
-        {"", Kind::Nothing, "", false, 0},
-        {"\n", Kind::Nothing, "", false, 0},
-        {"\n\n", Kind::Nothing, "", false, 0},
-        {"   46% of 1234 files", Kind::Overall, "", true, 46},
-        {"  100% of 99 files", Kind::Overall, "", true, 100},
-        {"   x% of 3", Kind::Overall, "", true, 0},
-        {"\n   1234567 100%   1.23MB/s", Kind::FileProgress, "100", false, 0},
-        {"  32768  45%  1.00MB/s  0:00:01", Kind::FileProgress, "45", false, 0},
+        {"", Kind::Nothing, "", 0},
+        {"\n", Kind::Nothing, "", 0},
+        {"\n\n", Kind::Nothing, "", 0},
+        {"   46% of 1234 files", Kind::Overall, "", 46},
+        {"  100% of 99 files", Kind::Overall, "", 100},
+        {"   x% of 3", Kind::Overall, "", 0},
+        {"\n   1234567 100%   1.23MB/s", Kind::FileProgress, "100", 0},
+        {"  32768  45%  1.00MB/s  0:00:01", Kind::FileProgress, "45", 0},
         {"     60,000,000 100%   20.02MB/s    0:00:02 (xfr#1, to-chk=7/9)", Kind::FileProgress,
-         "100", true, 22},
-        {"   3 100%    0.00kB/s    0:00:00 (xfr#7, to-chk=0/9)", Kind::FileProgress, "100", true,
-         100},
-        {"   3 100%  0.00kB/s  0:00:00 (xfr#7, to-check=1/4)", Kind::FileProgress, "100", true, 75},
-        {"   3 100%  0.00kB/s  0:00:00 (xfr#7, ir-chk=10/40)", Kind::FileProgress, "100", false, 0},
-        {"   3 100%  0.00kB/s (xfr#7, to-chk=9/4)", Kind::FileProgress, "100", false, 0},
-        {"\nbig.bin", Kind::FileName, "big.bin", false, 0},
+         "100", 0},
+        {"\nbig.bin", Kind::FileName, "big.bin", 0},
         {"sent 1234 bytes  received 56 bytes", Kind::FileName, "sent 1234 bytes  received 56 bytes",
-         false, 0},
+         0},
     };
     for (const Case& c : cases) {
         const ProgressReport report = ReadProgressField(c.field);
         EXPECT_EQ(report.kind, c.kind) << c.field;
         EXPECT_EQ(report.text, c.text) << c.field;
-        EXPECT_EQ(report.hasOverall, c.hasOverall) << c.field;
-        if (c.hasOverall) {
+        if (c.kind == Kind::Overall) {
             EXPECT_DOUBLE_EQ(report.overall, c.overall) << c.field;
         }
     }
 }
 
-TEST(ProgressField, RealOutputMovesTheOverallFigureDuringAPass) {
-    ProgressFields fields;
-    std::vector<double> overall;
+TEST(ProgressFields, EachCompleteFieldIsLookedAtOnceInOrder) {
     const std::string output = Fixture("rsync-oneway.out");
-    for (std::size_t i = 0; i < output.size(); i += 50) {
-        fields.Append(output.substr(i, 50));
-        for (const std::string* field : {&fields.Previous(), &fields.Newest()}) {
-            const ProgressReport report = ReadProgressField(*field);
-            if (report.hasOverall && (overall.empty() || overall.back() != report.overall))
-                overall.push_back(report.overall);
-        }
-    }
-    ASSERT_GE(overall.size(), 3u);
-    EXPECT_EQ(overall.back(), 100);
-    for (std::size_t i = 1; i < overall.size(); ++i)
-        EXPECT_GE(overall[i], overall[i - 1]);
+    std::vector<std::string> whole = FieldsOf(output);
+    whole.pop_back(); // the unfinished field
+    ProgressFields fields;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < output.size(); i += 37)
+        fields.Append(output.substr(i, 37),
+                      [&](const std::string& field) { seen.push_back(field); });
+    EXPECT_EQ(seen, whole);
 }
 
 } // namespace

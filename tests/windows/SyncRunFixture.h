@@ -48,6 +48,12 @@ protected:
         return sandbox.Root() + "/" + relativePath;
     }
 
+    // The start of a stand-in rsync's script that names the pass's folders $source and $target,
+    // its two arguments that are no options.
+    static constexpr const char* kPassFolders =
+        "for a; do case \"$a\" in -*) ;; *) [ -z \"$source\" ] && source=$a || target=$a ;; "
+        "esac; done\n";
+
     // Runs later passes with a Resources folder of the sandbox whose rsync is this script.
     void UseRsyncScript(const std::string& script) const {
         const std::string path = sandbox.Write("Resources/rsync", "#!/bin/sh\n" + script);
@@ -55,12 +61,15 @@ protected:
         app->MyResourcesFolder = fw::FolderItem::FromPath(PathOf("Resources"));
     }
 
-    // The bundle's rsync held back to a crawl, so that a pass lasts until it is stopped.
-    void UseSlowRsync() const {
+    // The bundle's rsync held back to this many kilobytes a second.
+    void UsePacedRsync(int kilobytesPerSecond) const {
         UseRsyncScript("exec " +
                        std::filesystem::canonical(QB_BUNDLE_DIR "/Resources/rsync").string() +
-                       " --bwlimit=50 \"$@\"\n");
+                       " --bwlimit=" + std::to_string(kilobytesPerSecond) + " \"$@\"\n");
     }
+
+    // The bundle's rsync held back to a crawl, so that a pass lasts until it is stopped.
+    void UseSlowRsync() const { UsePacedRsync(50); }
 
     bool WaitFor(const std::function<bool()>& done) const {
         return fw::ProcessEventsUntil(done, kTimeoutMs);

@@ -40,6 +40,7 @@ void F_Princ::CreateControls() {
     Timer1.SetPeriod(100);
     Timer1.SetMode(fw::Timer::ModeOff);
     Timer1.Action = [this] { Timer1_Action(); };
+    run_.Pacer.Show = [this] { ShowProgress(); };
 
     Place(PagePanel1, -1, -1, 364, 238);
     PagePanel1.SetValue(0);
@@ -171,7 +172,10 @@ fw::PicturePtr F_Princ::ScaledToIcon(const std::string& fileName) const {
     return scaled;
 }
 
+// Quitting during a run stops it first, so that its day-log entry is written.
 void F_Princ::Event_Close() {
+    if (Running())
+        FinSync();
     fw::Quit(0);
 }
 

@@ -37,6 +37,7 @@ public:
     bool SyncButtonEnabled = false;
     bool ActivatedWin = false;
     bool SavesOpen = false;
+    // The output of this run's passes so far, forward then reverse; its day-log entry holds it.
     std::string TotalShellResult;
     std::string CopyingFile;
     std::unique_ptr<fw::PixmapShape> FlecheRot;
@@ -151,6 +152,11 @@ private:
     void IconClicked(int side);
     void RevealSide(int side);
     void DroppedOnSide(int side, const std::vector<fw::FolderItemPtr>& items);
+
+    // The newest output of the running pass on the run page; the run's overall figure, which
+    // never goes back nor passes 100.
+    void ShowProgress();
+    void ShowOverall(double figure);
 
     // Inside the drawn launch button, edges excluded.
     bool InLaunchButton(int x, int y) const;

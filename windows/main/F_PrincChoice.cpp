@@ -25,11 +25,12 @@ void F_Princ::ShowSide(int side, bool force) {
             s.name.HelpTag.clear();
             s.pathText = Strings::NothingSelectedStr();
         } else {
-            s.name.SetText(s.file->DisplayName());
+            // The name and the bottom bar's path are one line each, whatever the name holds.
+            s.name.SetText(fw::SingleLine(s.file->DisplayName()));
             const std::string posixPath = fw::ValidUtf8(PluginMethods::PosixPath(s.file));
             s.reveal.SetEnabled(true);
             s.name.HelpTag = posixPath;
-            s.pathText = posixPath;
+            s.pathText = fw::SingleLine(posixPath);
         }
         CondenseText(s.name);
         s.icon.SetEnabled(true);

@@ -2,18 +2,12 @@
 
 #include "framework/Text.h"
 
+#include <algorithm>
+
 namespace {
 
-void ShowOverall(F_Princ& window, double percent) {
-    window.PercentText.SetText(fw::Str(percent) + " %");
-    // The bar shows the figure as written, without its " %".
-    const std::string& shown = window.PercentText.Text();
-    window.ProgressBar1.SetValue(
-        static_cast<int>(fw::ToInteger(fw::Val(fw::Left(shown, fw::Len(shown) - 2)))));
-}
-
-// A pass fills its half of the scale, from base on.
-void ShowField(F_Princ& window, const std::string& field, double base) {
+// The labels of one of the newest fields; the overall figure comes from the whole output.
+void ShowField(F_Princ& window, const std::string& field) {
     const ProgressReport report = ReadProgressField(field);
     switch (report.kind) {
     case ProgressReport::Kind::FileName:
@@ -29,40 +23,50 @@ void ShowField(F_Princ& window, const std::string& field, double base) {
     case ProgressReport::Kind::Nothing:
         break;
     }
-    if (report.hasOverall)
-        ShowOverall(window, report.overall / 2 + base);
 }
 
-void ShowNewestFields(F_Princ& window, const SyncRunState& run) {
+} // namespace
+
+void F_Princ::ShowProgress() {
     // The newer field first, so that where both set a label the older one's text stays.
-    ShowField(window, run.Progress.Newest(), run.Base);
+    ShowField(*this, run_.Progress.Newest());
     fw::Yield();
-    ShowField(window, run.Progress.Previous(), run.Base);
+    ShowField(*this, run_.Progress.Previous());
     fw::Yield();
+    ShowOverall(run_.Base + run_.Span * run_.Share.ShownPercent() / 100);
 }
+
+void F_Princ::ShowOverall(double figure) {
+    run_.Shown = std::clamp(figure, run_.Shown, 100.0);
+    PercentText.SetText(fw::Str(run_.Shown) + " %");
+    // The bar shows the figure as written, without its " %".
+    const std::string& shown = PercentText.Text();
+    ProgressBar1.SetValue(
+        static_cast<int>(fw::ToInteger(fw::Val(fw::Left(shown, fw::Len(shown) - 2)))));
+}
+
+namespace {
 
 // Only the output that arrived since the last event is taken from the shell, so a long run
 // costs the same per event at its end as at its start.
-void ReadNewOutput(F_Princ& window, const fw::Shell& shell, SyncRunState& run, double base) {
+void ReadNewOutput(const fw::Shell& shell, SyncRunState& run) {
     const std::size_t length = shell.ResultLength();
     if (length <= run.ReadOffset)
         return;
-    run.Progress.Append(shell.ResultFrom(run.ReadOffset));
+    run.Progress.Append(shell.ResultFrom(run.ReadOffset),
+                        [&run](const std::string& field) { run.Share.Read(field); });
     run.ReadOffset = length;
-    run.Base = base;
-    if (!run.Pacer.Show)
-        run.Pacer.Show = [&window, &run] { ShowNewestFields(window, run); };
     run.Pacer.Request();
 }
 
 } // namespace
 
 void F_Princ::Shell1_DataAvailable() {
-    ReadNewOutput(*this, Shell1, run_, 0);
+    ReadNewOutput(Shell1, run_);
 }
 
 void F_Princ::Shell2_DataAvailable() {
-    ReadNewOutput(*this, Shell2, run_, 50);
+    ReadNewOutput(Shell2, run_);
 }
 
 void F_Princ::Timer1_Action() {

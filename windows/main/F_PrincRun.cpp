@@ -58,6 +58,7 @@ void StartPass(fw::Shell& shell, SyncRunState& run, const fw::FolderItemPtr& sou
                const fw::FolderItemPtr& target) {
     run.Progress.Reset();
     run.ReadOffset = 0;
+    run.Share.Reset();
     shell.Execute(StandartMethods::genCommand(source, target));
 }
 
@@ -77,6 +78,10 @@ void F_Princ::SyncIt() {
     run_.Target = StandartMethods::File2;
     run_.ForwardRan = false;
     run_.ReverseRan = false;
+    run_.TwoPasses = StandartMethods::TypeSync == 0;
+    run_.Shown = 0;
+    // The day log gets this run's output only.
+    TotalShellResult.clear();
     PagePanel1.SetValue(1);
     Refresh(true);
     StandartMethods::DayLog += StampLine(Strings::SynchronisationStartedStr(), fw::Date());
@@ -109,19 +114,23 @@ bool F_Princ::VerifPossible(int) {
 
 void F_Princ::Sync(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
     run_.ForwardRan = true;
+    run_.Base = 0;
+    run_.Span = run_.TwoPasses ? 50 : 100;
     StartPass(Shell1, run_, source, target);
 }
 
+// A run begun as one pass whose settings changed meanwhile has no room left on its scale.
 void F_Princ::Sync2(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
     run_.ReverseRan = true;
+    run_.Base = run_.TwoPasses ? 50 : 100;
+    run_.Span = 100 - run_.Base;
     StartPass(Shell2, run_, source, target);
 }
 
 void F_Princ::Shell1_Completed() {
-    TotalShellResult = Shell1.ReadAll();
+    TotalShellResult += Shell1.ReadAll();
     run_.Pacer.Flush();
-    PercentText.SetText("50 %");
-    ProgressBar1.SetValue(50);
+    ShowOverall(run_.Base + run_.Span);
     if (StandartMethods::TypeSync == 0)
         Sync2(run_.Target, run_.Source);
     else
@@ -129,7 +138,7 @@ void F_Princ::Shell1_Completed() {
 }
 
 void F_Princ::Shell2_Completed() {
-    TotalShellResult = Shell2.ReadAll();
+    TotalShellResult += Shell2.ReadAll();
     FinSync();
 }
 
@@ -139,12 +148,22 @@ void F_Princ::FinSync() {
     CopyingFile.clear();
     PercentText.SetText("");
     const fw::Date now;
-    StandartMethods::DayLog += TotalShellResult;
-    StandartMethods::DayLog += StampLine(Strings::SynchronisationCompletedStr(), now);
-    CopyingText.SetText("");
     const std::string status = RunStatus(Shell1, Shell2, run_);
+    // A pass being stopped is closed first, so that what it printed up to its end is logged.
+    const bool stopped = Shell1.IsRunning() || Shell2.IsRunning();
+    for (fw::Shell* pass : {&Shell1, &Shell2}) {
+        if (!pass->IsRunning())
+            continue;
+        pass->Close();
+        TotalShellResult += pass->ReadAll();
+    }
     Shell1.Close();
     Shell2.Close();
+    StandartMethods::DayLog += TotalShellResult;
+    StandartMethods::DayLog += StampLine(stopped ? Strings::SynchronisationStoppedStr()
+                                                 : Strings::SynchronisationCompletedStr(),
+                                         now);
+    CopyingText.SetText("");
     if (StandartMethods::PreSync) {
         fw::Notification notice;
         notice.AppName = "Quillonbarrow";

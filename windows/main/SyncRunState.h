@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "framework/FolderItem.h"
+#include "windows/main/PassShare.h"
 #include "windows/main/ProgressPacer.h"
 #include "windows/main/ProgressReader.h"
 
@@ -15,9 +16,16 @@ struct SyncRunState {
     // one's.
     bool ForwardRan = false;
     bool ReverseRan = false;
-    // The running pass's output: its newest complete fields, and how much of it has been read.
+    // The running pass's output: its newest complete fields, how much of it has been read, and
+    // the share of the pass done.
     ProgressFields Progress;
     std::size_t ReadOffset = 0;
-    double Base = 0; // where the pass's half of the scale starts
+    PassShare Share;
+    // The run's scale: a run of one pass fills it; of two, each pass fills its half. Base is
+    // where the running pass's part starts, Span its length; Shown the figure last shown.
+    bool TwoPasses = false;
+    double Base = 0;
+    double Span = 100;
+    double Shown = 0;
     ProgressPacer Pacer{50};
 };
