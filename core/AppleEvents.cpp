@@ -25,9 +25,7 @@ void StartFavourite(fw::AppleEvent& event, const std::string& name) {
         event.ReplyString = kAlreadyRunning;
         return;
     }
-    // A pair file is one item of the program's folder, never a path out of it.
-    const fw::FolderItemPtr folder = App::ProgramFolder();
-    if (!folder || !folder->Child(name) || !window.OpenSavedWithName(name)) {
+    if (!window.OpenSavedWithName(name)) {
         event.ReplyString = kNoSuchFavourite;
         return;
     }

@@ -224,6 +224,23 @@ TEST_F(AppleEventsTest, ANameThatIsNoFavouriteGetsTheErrorTextAndChangesNothing)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A name that cannot be a file name is found in the favourites list alone; the pair file that
+// the name would reach as a path is never read.
+TEST_F(AppleEventsTest, ANameHoldingASlashIsLookedUpInTheFavouritesList) {
+    StartUp();
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/Albums");
+    WritePairFile("Albums/2024", "music", "music-backup");
+    AddFavourite("Albums/2024", fw::FolderItem::FromPath(PathOf("photos")),
+                 fw::FolderItem::FromPath(PathOf("photos-backup")));
+    const int runsBefore = RunsStarted();
+    EXPECT_EQ(Send("misc", "sync", "Albums/2024").reply, kUntouched);
+    EXPECT_EQ(CurrentSource(), PathOf("photos"));
+    EXPECT_EQ(CurrentTarget(), PathOf("photos-backup"));
+    ASSERT_TRUE(WaitForRunEnd(runsBefore));
+    EXPECT_EQ(sandbox.Read(PathOf("photos-backup/a.txt")), "alpha");
+    EXPECT_EQ(Send("misc", "sync", "Albums/2025").reply, kNoSuchFavourite);
+}
+
 TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair) {
     StartUp();
     UseSlowRun();
