@@ -3,6 +3,7 @@
 #include "core/PluginMethods.h"
 #include "core/Strings.h"
 #include "framework/AppleEvent.h"
+#include "framework/Localization.h"
 #include "framework/Notification.h"
 #include "framework/Thread.h"
 #include "framework/Window.h"
@@ -262,6 +263,27 @@ TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair
         << "no second run is queued behind the first";
     EXPECT_NE(Send("misc", "save").reply.find("Music\r"), std::string::npos)
         << "listing is no start";
+    window->FinSync();
+}
+
+// The program's own replies follow the user's language; the error text stays as scripts know it.
+TEST_F(AppleEventsTest, TheRepliesOfStartingAndRunningAreInTheUsersLanguage) {
+    struct French {
+        French(const fw::FolderItemPtr& folder) {
+            ok = fw::Localization::LoadLanguage(folder, "fr");
+        }
+        ~French() { fw::Localization::Unload(); }
+        bool ok;
+    } french(app->MyResourcesFolder->Child("lang"));
+    ASSERT_TRUE(french.ok);
+    EXPECT_EQ(Send("misc", "sync", "Photos").reply,
+              "Quillonbarrow est encore en train de démarrer.");
+    StartUp();
+    EXPECT_EQ(Send("misc", "sync", "Nope").reply, kNoSuchFavourite);
+    UseSlowRun();
+    ASSERT_EQ(Send("misc", "sync", "Photos").reply, kUntouched);
+    ASSERT_TRUE(fw::ProcessEventsUntil([&] { return window->Running(); }, kWaitMs));
+    EXPECT_EQ(Send("misc", "sitd").reply, "Une synchronisation est déjà en cours.");
     window->FinSync();
 }
 
