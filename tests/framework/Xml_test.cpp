@@ -281,20 +281,17 @@ TEST(XmlTest, TagsOfNoRealFileAreRefused) {
         EXPECT_FALSE(error.empty());
     }
     fw::XmlDocument doc;
-    EXPECT_TRUE(
-        doc.LoadXml("<!DOCTYPE a [<!ENTITY e 'v'>]><a x='&e;' y=\"[>]\"><!-- = = --></a>"));
+    EXPECT_TRUE(doc.LoadXml("<!DOCTYPE a [<!ENTITY e 'v'>]><a x='&e;' y=\"[>]\"><!-- = = --></a>"));
     EXPECT_EQ(doc.DocumentElement().GetAttribute("x"), "v");
 }
 
-TEST(XmlTest, ChildrenAreReachedByIndexAfterMoves) {
+TEST(XmlTest, AppendingANodeThatHasAParentMovesIt) {
     fw::XmlDocument doc;
-    fw::XmlNode root = doc.AppendChild(doc.CreateElement("root"));
-    fw::XmlNode first = root.AppendChild(doc.CreateElement("first"));
-    fw::XmlNode second = root.AppendChild(doc.CreateElement("second"));
-    // Appending a node that has a parent moves it.
-    second.AppendChild(first);
+    ASSERT_TRUE(doc.LoadXml("<root><first/><second/></root>"));
+    const fw::XmlNode root = doc.DocumentElement();
+    root.Child(1).AppendChild(root.Child(0));
     ASSERT_EQ(root.ChildCount(), 1);
     EXPECT_EQ(root.Child(0).Name(), "second");
     EXPECT_EQ(root.Child(0).Child(0).Name(), "first");
-    EXPECT_TRUE(first.AppendChild(root).IsNil());
+    EXPECT_TRUE(root.Child(0).Child(0).AppendChild(root).IsNil());
 }
