@@ -3,8 +3,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace fw {
@@ -69,43 +68,30 @@ bool IsXmlName(const std::string& utf8) {
     return !reader.hasError();
 }
 
-std::uint64_t NewDocumentId() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
-
 } // namespace
 
 // The tree is our own: children in a vector, so that reaching the i-th child costs the same
-// whatever i is.
+// whatever i is. The nodes of a document live in blocks that the document owns, freed all at
+// once: a node costs one slot, not an allocation of its own.
 struct XmlTreeNode {
-    enum class Kind { Document, Element, Text, Comment, ProcessingInstruction };
+    enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
 
-    XmlTreeNode(Kind kind, std::uint64_t document) : kind(kind), document(document) {}
-    ~XmlTreeNode() {
-        for (const auto& child : children)
-            child->parent = nullptr;
-    }
-
-    Kind kind;
-    std::uint64_t document; // the document that created the node
-    std::string name;       // an element's name, a processing instruction's target
-    std::string value;      // text, a comment, a processing instruction's data
+    Kind kind = Kind::Document;
+    std::string name;  // an element's name, a processing instruction's target
+    std::string value; // text, a comment, a processing instruction's data
     std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<std::shared_ptr<XmlTreeNode>> children;
+    std::vector<XmlTreeNode*> children;
     XmlTreeNode* parent = nullptr;
 
-    XmlTreeNode* Append(std::shared_ptr<XmlTreeNode> child) {
+    void Append(XmlTreeNode* child) {
         if (child->parent)
-            child->parent->Remove(child.get());
+            child->parent->Remove(child);
         child->parent = this;
-        children.push_back(std::move(child));
-        return children.back().get();
+        children.push_back(child);
     }
 
     void Remove(const XmlTreeNode* child) {
-        const auto found = std::find_if(children.begin(), children.end(),
-                                        [child](const auto& c) { return c.get() == child; });
+        const auto found = std::find(children.begin(), children.end(), child);
         if (found != children.end())
             children.erase(found);
     }
@@ -119,14 +105,28 @@ struct XmlTreeNode {
     }
 };
 
+// Every node a document has made, read or created; nodes handed out keep it alive.
+struct XmlTree {
+    static constexpr std::size_t kBlockSize = 4096;
+
+    XmlTreeNode root;
+    std::vector<std::unique_ptr<XmlTreeNode[]>> blocks;
+    std::size_t usedInLastBlock = kBlockSize;
+
+    XmlTreeNode* New(XmlTreeNode::Kind kind) {
+        if (usedInLastBlock == kBlockSize) {
+            blocks.push_back(std::make_unique<XmlTreeNode[]>(kBlockSize));
+            usedInLastBlock = 0;
+        }
+        XmlTreeNode* node = &blocks.back()[usedInLastBlock++];
+        node->kind = kind;
+        return node;
+    }
+};
+
 namespace {
 
 using Kind = XmlTreeNode::Kind;
-using NodePtr = std::shared_ptr<XmlTreeNode>;
-
-NodePtr NewNode(Kind kind, std::uint64_t document) {
-    return std::make_shared<XmlTreeNode>(kind, document);
-}
 
 // Qt's reader compares each attribute with every earlier one of its element and applies the
 // defaults of a document type to every element, so a tag with very many attributes, or a large
@@ -200,12 +200,13 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
 
 // Builds the tree from the stream reader, keeping text made only of blanks: such values are
 // real. Time and memory are linear in the text's size.
-bool Parse(const std::string& text, XmlTreeNode& document, std::string* error) {
+bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
     if (!TagsAreModest(text, error))
         return false;
     QXmlStreamReader reader(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     reader.setNamespaceProcessing(false);
-    XmlTreeNode* current = &document;
+    XmlTreeNode* const document = &tree.root;
+    XmlTreeNode* current = document;
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -215,12 +216,13 @@ bool Parse(const std::string& text, XmlTreeNode& document, std::string* error) {
                     *error = ReaderError(reader, "the document is nested too deeply");
                 return false;
             }
-            NodePtr element = NewNode(Kind::Element, document.document);
+            XmlTreeNode* element = tree.New(Kind::Element);
             element->name = ToUtf8(reader.qualifiedName());
             for (const QXmlStreamAttribute& attribute : reader.attributes())
                 element->attributes.emplace_back(ToUtf8(attribute.qualifiedName()),
                                                  ToUtf8(attribute.value()));
-            current = current->Append(std::move(element));
+            current->Append(element);
+            current = element;
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -229,28 +231,28 @@ bool Parse(const std::string& text, XmlTreeNode& document, std::string* error) {
             break;
         case QXmlStreamReader::Characters:
             // Outside the root only blanks can occur; a document keeps no text there.
-            if (current == &document)
+            if (current == document)
                 break;
             // Entity references and CDATA sections arrive in pieces: one text node.
             if (!current->children.empty() && current->children.back()->kind == Kind::Text) {
                 current->children.back()->value += ToUtf8(reader.text());
             } else {
-                NodePtr node = NewNode(Kind::Text, document.document);
+                XmlTreeNode* node = tree.New(Kind::Text);
                 node->value = ToUtf8(reader.text());
-                current->Append(std::move(node));
+                current->Append(node);
             }
             break;
         case QXmlStreamReader::Comment: {
-            NodePtr node = NewNode(Kind::Comment, document.document);
+            XmlTreeNode* node = tree.New(Kind::Comment);
             node->value = ToUtf8(reader.text());
-            current->Append(std::move(node));
+            current->Append(node);
             break;
         }
         case QXmlStreamReader::ProcessingInstruction: {
-            NodePtr node = NewNode(Kind::ProcessingInstruction, document.document);
+            XmlTreeNode* node = tree.New(Kind::ProcessingInstruction);
             node->name = ToUtf8(reader.processingInstructionTarget());
             node->value = ToUtf8(reader.processingInstructionData());
-            current->Append(std::move(node));
+            current->Append(node);
             break;
         }
         default:
@@ -297,7 +299,7 @@ void Escape(const std::string& text, bool attribute, std::string& out) {
 
 bool HoldsText(const XmlTreeNode& node) {
     return std::any_of(node.children.begin(), node.children.end(),
-                       [](const NodePtr& child) { return child->kind == Kind::Text; });
+                       [](const XmlTreeNode* child) { return child->kind == Kind::Text; });
 }
 
 // Elements that hold only elements are indented two blanks a level; an element that holds text
@@ -306,7 +308,7 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
     const std::string margin = indent < 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ');
     switch (node.kind) {
     case Kind::Document:
-        for (const NodePtr& child : node.children)
+        for (const XmlTreeNode* child : node.children)
             Write(*child, 0, out);
         return;
     case Kind::Text:
@@ -333,7 +335,7 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
         const bool inline_ = indent < 0 || HoldsText(node);
         if (!inline_)
             out += "\n";
-        for (const NodePtr& child : node.children)
+        for (const XmlTreeNode* child : node.children)
             Write(*child, inline_ ? -1 : indent + 2, out);
         out += (inline_ ? "" : margin) + "</" + node.name + ">";
         break;
@@ -346,11 +348,14 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
 } // namespace
 
 struct XmlNode::Impl {
-    std::shared_ptr<XmlTreeNode> node;
+    std::shared_ptr<XmlTree> tree;
+    XmlTreeNode* node = nullptr;
 };
 
 struct XmlDocument::Impl {
-    NodePtr root = NewNode(Kind::Document, NewDocumentId());
+    std::shared_ptr<XmlTree> tree = std::make_shared<XmlTree>();
+
+    XmlNode Wrap(XmlTreeNode* node) const { return XmlNode::Wrap({tree, node}); }
 };
 
 XmlNode::XmlNode() : impl_(std::make_unique<Impl>()) {}
@@ -358,7 +363,7 @@ XmlNode::~XmlNode() = default;
 XmlNode::XmlNode(const XmlNode& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 XmlNode& XmlNode::operator=(const XmlNode& other) {
-    impl_->node = other.impl_->node;
+    *impl_ = *other.impl_;
     return *this;
 }
 
@@ -414,7 +419,7 @@ int XmlNode::ChildCount() const {
 XmlNode XmlNode::Child(int index) const {
     if (!impl_->node || index < 0 || index >= ChildCount())
         return XmlNode();
-    return Wrap({impl_->node->children[static_cast<std::size_t>(index)]});
+    return Wrap({impl_->tree, impl_->node->children[static_cast<std::size_t>(index)]});
 }
 
 XmlNode XmlNode::FirstChild() const {
@@ -424,10 +429,10 @@ XmlNode XmlNode::FirstChild() const {
 // Refuses what would make the document ill-formed or cyclic: children of anything but an
 // element, nodes of another document, and a node put inside itself.
 XmlNode XmlNode::AppendChild(const XmlNode& child) {
-    const NodePtr& parent = impl_->node;
-    const NodePtr& node = child.impl_->node;
-    if (!IsElement() || !node || node->kind == Kind::Document ||
-        node->document != parent->document || node->IsAncestorOrSelfOf(parent.get()))
+    XmlTreeNode* const parent = impl_->node;
+    XmlTreeNode* const node = child.impl_->node;
+    if (!IsElement() || !node || node->kind == Kind::Document || child.impl_->tree != impl_->tree ||
+        node->IsAncestorOrSelfOf(parent))
         return XmlNode();
     parent->Append(node);
     return child;
@@ -459,9 +464,11 @@ XmlDocument::XmlDocument() : impl_(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
-    NodePtr root = NewNode(Kind::Document, NewDocumentId());
-    const bool ok = Parse(text, *root, error);
-    impl_->root = ok ? std::move(root) : NewNode(Kind::Document, NewDocumentId());
+    // Nodes of the document before stay whole for whoever holds them, in a document of their
+    // own.
+    auto tree = std::make_shared<XmlTree>();
+    const bool ok = Parse(text, *tree, error);
+    impl_->tree = ok ? std::move(tree) : std::make_shared<XmlTree>();
     return ok;
 }
 
@@ -469,26 +476,26 @@ bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
 XmlNode XmlDocument::CreateElement(const std::string& name) {
     if (!IsXmlName(name))
         return XmlNode();
-    NodePtr node = NewNode(Kind::Element, impl_->root->document);
+    XmlTreeNode* node = impl_->tree->New(Kind::Element);
     node->name = name;
-    return XmlNode::Wrap({node});
+    return impl_->Wrap(node);
 }
 
 XmlNode XmlDocument::CreateTextNode(const std::string& text) {
-    NodePtr node = NewNode(Kind::Text, impl_->root->document);
+    XmlTreeNode* node = impl_->tree->New(Kind::Text);
     node->value = XmlText(text);
-    return XmlNode::Wrap({node});
+    return impl_->Wrap(node);
 }
 
 // The document takes one element, its root; text has no place outside it.
 XmlNode XmlDocument::AppendChild(const XmlNode& child) {
-    const NodePtr& node = child.impl_->node;
+    XmlTreeNode* const node = child.impl_->node;
     const XmlNode root = DocumentElement();
-    if (!child.IsElement() || node->document != impl_->root->document ||
+    if (!child.IsElement() || child.impl_->tree != impl_->tree ||
         (root && root.impl_->node != node))
         return XmlNode();
     if (!root)
-        impl_->root->Append(node);
+        impl_->tree->root.Append(node);
     return child;
 }
 
@@ -497,26 +504,26 @@ XmlNode XmlDocument::FirstChild() const {
 }
 
 XmlNode XmlDocument::DocumentElement() const {
-    for (const NodePtr& child : impl_->root->children) {
+    for (XmlTreeNode* child : impl_->tree->root.children) {
         if (child->kind == Kind::Element)
-            return XmlNode::Wrap({child});
+            return impl_->Wrap(child);
     }
     return XmlNode();
 }
 
 int XmlDocument::ChildCount() const {
-    return static_cast<int>(impl_->root->children.size());
+    return static_cast<int>(impl_->tree->root.children.size());
 }
 
 XmlNode XmlDocument::Child(int index) const {
     if (index < 0 || index >= ChildCount())
         return XmlNode();
-    return XmlNode::Wrap({impl_->root->children[static_cast<std::size_t>(index)]});
+    return impl_->Wrap(impl_->tree->root.children[static_cast<std::size_t>(index)]);
 }
 
 std::string XmlDocument::ToString() const {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    Write(*impl_->root, 0, out);
+    Write(impl_->tree->root, 0, out);
     return out;
 }
 
