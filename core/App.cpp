@@ -35,6 +35,13 @@ void App::Event_Open() {
     F_Princ::Instance().Show();
 }
 
+// A second launch of the program comes here instead: the main window is brought to the front,
+// once the Open event has shown it.
+void App::Event_Reopen() {
+    if (OpenFinished())
+        F_Princ::Instance().Show();
+}
+
 void App::CheckUpdates() {
     F_NewVersion::Instance().CheckForUpdatesNow(false);
 }

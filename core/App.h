@@ -26,6 +26,7 @@ public:
     std::vector<std::string> SaveSourceName;
 
     void Event_Open() override;
+    void Event_Reopen() override;
     // Requests from other programs; true when handled.
     bool Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
                                 const std::string& eventID) override;
@@ -51,4 +52,8 @@ public:
 
     // The folder of the favourites file and the favourite pair files.
     static fw::FolderItemPtr ProgramFolder();
+
+private:
+    // An unreadable favourites file that could not be moved aside: it is never overwritten.
+    bool unreadableFileInPlace_ = false;
 };

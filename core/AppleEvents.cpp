@@ -1,6 +1,7 @@
 #include "core/App.h"
 
 #include "core/StandartMethods.h"
+#include "framework/Localization.h"
 #include "framework/Thread.h"
 #include "windows/main/F_Princ.h"
 
@@ -9,8 +10,16 @@ namespace {
 // The same in every language: scripts compare against it.
 const std::string kNoSuchFavourite =
     "Impossible de lancer la synchronisation. Vérifiez le nom de la sauvegarde.";
-const std::string kStillStarting = "Quillonbarrow is still starting.";
-const std::string kAlreadyRunning = "A synchronisation is already running.";
+
+std::string StillStartingStr() {
+    return fw::System::_GetLocalizedString("AppleEvents.StillStartingStr",
+                                           "Quillonbarrow is still starting.");
+}
+
+std::string AlreadyRunningStr() {
+    return fw::System::_GetLocalizedString("AppleEvents.AlreadyRunningStr",
+                                           "A synchronisation is already running.");
+}
 
 // A run counts from the moment it is asked for: a second start before the first has begun would
 // otherwise swap the pair under it.
@@ -22,12 +31,10 @@ bool RunUnderWay(F_Princ& window) {
 void StartFavourite(fw::AppleEvent& event, const std::string& name) {
     F_Princ& window = F_Princ::Instance();
     if (RunUnderWay(window)) {
-        event.ReplyString = kAlreadyRunning;
+        event.ReplyString = AlreadyRunningStr();
         return;
     }
-    // A pair file is one item of the program's folder, never a path out of it.
-    const fw::FolderItemPtr folder = App::ProgramFolder();
-    if (!folder || !folder->Child(name) || !window.OpenSavedWithName(name)) {
+    if (!window.OpenSavedWithName(name)) {
         event.ReplyString = kNoSuchFavourite;
         return;
     }
@@ -54,7 +61,7 @@ bool App::Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& event
         return false;
     // Before the Open event has loaded the settings and favourites there is nothing to act on.
     if (!OpenFinished()) {
-        event.ReplyString = kStillStarting;
+        event.ReplyString = StillStartingStr();
         return true;
     }
     if (eventID == "sitd")

@@ -1,24 +1,37 @@
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
+#include "framework/Date.h"
 #include "framework/SpecialFolder.h"
 #include "framework/Text.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
 const char* const kFileName = "Saves.xml";
 const char* const kRootName = "Quillonbarrow-Favoris";
 
-// A file that does not parse is kept, hidden, for the user to recover.
-void MoveAside(const fw::FolderItemPtr& file) {
-    std::string hiddenName = ".";
-    hiddenName += file->Name();
-    hiddenName += ".unreadable";
-    fw::FolderItemPtr aside = file->Parent()->Child(hiddenName);
-    if (!aside || std::rename(file->Path().c_str(), aside->Path().c_str()) != 0)
-        file->Delete();
+// Far above any real favourites file; what is larger is not read.
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// Each file that cannot be read as favourites is kept, hidden, beside the favourites file under a
+// name of its own with the time it was set aside (".Saves.xml.unreadable-2026-12-19-061502"), for
+// the user to recover; none replaces another. False when it could not be moved: nothing may then
+// be written in its place.
+bool KeepAside(const fw::FolderItemPtr& file) {
+    std::string stamp = fw::Date().SQLDateTime();
+    for (char& c : stamp)
+        c = c == ' ' ? '-' : c;
+    stamp.erase(std::remove(stamp.begin(), stamp.end(), ':'), stamp.end());
+    const std::string base = "." + file->Name() + ".unreadable-" + stamp;
+    for (int n = 1; n <= 100; ++n) {
+        const fw::FolderItemPtr aside =
+            file->Parent()->Child(n == 1 ? base : base + "-" + std::to_string(n));
+        if (aside && fw::RenameWithoutReplacing(file->Path(), aside->Path()))
+            return true;
+    }
+    return false;
 }
 
 int NumberAtStart(const std::string& value) {
@@ -44,6 +57,7 @@ void App::ChargeList() {
     EveryDay.clear();
     EveryHours.clear();
 
+    unreadableFileInPlace_ = false;
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder)
         return;
@@ -55,13 +69,13 @@ void App::ChargeList() {
 
     std::string text;
     fw::XmlDocument document;
-    if (!fw::ReadWholeFile(file->Path(), text) || !document.LoadXml(text)) {
-        MoveAside(file);
+    // A file of another kind would be replaced by the next store: it is kept aside as well.
+    if (!fw::ReadWholeFile(file->Path(), text, kMaxFileBytes) || !document.LoadXml(text) ||
+        document.DocumentElement().LocalName() != kRootName) {
+        unreadableFileInPlace_ = !KeepAside(file);
         return;
     }
-    fw::XmlNode root = document.DocumentElement();
-    if (!root || root.LocalName() != kRootName)
-        return;
+    const fw::XmlNode root = document.DocumentElement();
     for (int i = 0; i < root.ChildCount(); ++i) {
         fw::XmlNode child = root.Child(i);
         if (child.IsElement() && child.LocalName() == "sauvegarde")
@@ -71,7 +85,7 @@ void App::ChargeList() {
 
 void App::SaveList() {
     fw::FolderItemPtr folder = ProgramFolder();
-    if (!folder)
+    if (!folder || unreadableFileInPlace_)
         return;
     fw::XmlDocument document;
     fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));

@@ -6,8 +6,10 @@
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/ApplicationIdentity.h"
+#include "framework/ApplicationInstance.h"
 #include "framework/FileType.h"
 #include "framework/Localization.h"
+#include "framework/SpecialFolder.h"
 #include "windows/main/F_Princ.h"
 
 #include <iostream>
@@ -19,6 +21,18 @@ fw::FolderItemPtr BundleFolder() {
     fw::FolderItemPtr executable = fw::Application::ExecutableFile();
     fw::FolderItemPtr bin = executable ? executable->Parent() : nullptr;
     return bin ? bin->Parent() : nullptr;
+}
+
+// The folders the program stores files in, where a store cut short may have left its temporary
+// file.
+void RemoveUnfinishedSaves() {
+    const fw::FolderItemPtr program = App::ProgramFolder();
+    const fw::FolderItemPtr logs = fw::SpecialFolder::Logs();
+    for (const fw::FolderItemPtr& folder :
+         {fw::SpecialFolder::Preferences(), program,
+          program ? program->Child("ShScripts") : nullptr,
+          logs ? logs->Child("Quillonbarrow") : nullptr, fw::SpecialFolder::LaunchAgents()})
+        fw::RemoveUnfinishedSaves(folder);
 }
 
 void InitFileTypes() {
@@ -45,6 +59,10 @@ namespace Startup {
 
 int Main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
+    // A second launch hands over to the running instance and ends without touching a file.
+    if (!fw::ApplicationInstance::Claim(App::ProgramFolder()))
+        return 0;
+    RemoveUnfinishedSaves();
     fw::FolderItemPtr bundle = BundleFolder();
     SetDesktopIdentity(bundle);
 

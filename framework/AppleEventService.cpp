@@ -5,7 +5,9 @@
 #include "framework/QtConversions.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusVirtualObject>
 #include <QString>
 
@@ -29,16 +31,28 @@ public:
                               "<arg name=\"directParameter\" type=\"s\" direction=\"in\"/>"
                               "<arg name=\"reply\" type=\"s\" direction=\"out\"/>"
                               "</method>"
+                              "<method name=\"%3\"/>"
                               "</interface>")
             .arg(QLatin1String(AppleEventService::InterfaceName),
-                 QLatin1String(AppleEventService::MethodName));
+                 QLatin1String(AppleEventService::MethodName),
+                 QLatin1String(AppleEventService::ReopenMethodName));
+    }
+
+    static bool Reopen(const QDBusMessage& message, const QDBusConnection& connection) {
+        if (Application* application = Application::Current())
+            application->Event_Reopen();
+        connection.send(message.createReply());
+        return true;
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const QString interface = message.interface();
         if (message.type() != QDBusMessage::MethodCallMessage ||
-            message.member() != QLatin1String(AppleEventService::MethodName) ||
             (!interface.isEmpty() && interface != QLatin1String(AppleEventService::InterfaceName)))
+            return false;
+        if (message.member() == QLatin1String(AppleEventService::ReopenMethodName))
+            return Reopen(message, connection);
+        if (message.member() != QLatin1String(AppleEventService::MethodName))
             return false;
         if (message.signature() != QLatin1String("sss")) {
             connection.send(message.createErrorReply(
@@ -67,20 +81,60 @@ std::unique_ptr<EventObject>& Served() {
     return object;
 }
 
+bool& NameHeld() {
+    static bool held = false;
+    return held;
+}
+
 } // namespace
 
-bool AppleEventService::Register() {
+AppleEventService::NameClaim AppleEventService::ClaimName() {
+    if (NameHeld())
+        return NameClaim::Claimed;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return NameClaim::NoBus;
+    QDBusConnectionInterface* daemon = bus.interface();
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        daemon->registerService(QLatin1String(BusName), QDBusConnectionInterface::DontQueueService,
+                                QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        return NameClaim::NoBus;
+    if (reply.value() != QDBusConnectionInterface::ServiceRegistered)
+        return NameClaim::HeldByAnother;
+    NameHeld() = true;
+    return NameClaim::Claimed;
+}
+
+bool AppleEventService::AskOwnerToReopen() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(BusName), QLatin1String(ObjectPath), QLatin1String(InterfaceName),
+        QLatin1String(ReopenMethodName));
+    call.setAutoStartService(false);
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+bool AppleEventService::Register(std::string* error) {
     if (Served())
         return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        if (error)
+            *error = "the session bus cannot be reached: " + FromQString(bus.lastError().message());
         return false;
+    }
     auto object = std::make_unique<EventObject>();
     // The object first: whoever sees the name finds it.
-    if (!bus.registerVirtualObject(QLatin1String(ObjectPath), object.get()))
+    if (!bus.registerVirtualObject(QLatin1String(ObjectPath), object.get())) {
+        if (error)
+            *error = "another object is served at " + std::string(ObjectPath);
         return false;
-    if (!bus.registerService(QLatin1String(BusName))) {
+    }
+    if (!NameHeld() && ClaimName() != NameClaim::Claimed) {
         bus.unregisterObject(QLatin1String(ObjectPath));
+        if (error)
+            *error = "another program holds the name " + std::string(BusName);
         return false;
     }
     Served() = std::move(object);
@@ -88,10 +142,12 @@ bool AppleEventService::Register() {
 }
 
 void AppleEventService::Unregister() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (NameHeld())
+        bus.unregisterService(QLatin1String(BusName));
+    NameHeld() = false;
     if (!Served())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.unregisterService(QLatin1String(BusName));
     bus.unregisterObject(QLatin1String(ObjectPath));
     Served().reset();
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <iostream>
 #include <unistd.h>
 
 namespace fw {
@@ -56,7 +57,9 @@ int Runtime::Run() {
         if (Application* app = currentApplication) {
             app->RaiseOpen();
             // Other programs are served only once everything they may ask about is loaded.
-            AppleEventService::Register();
+            std::string error;
+            if (!AppleEventService::Register(&error))
+                std::cerr << "Other programs cannot reach Quillonbarrow: " << error << std::endl;
         }
     });
     return QApplication::exec();

@@ -48,6 +48,10 @@ public:
         return false;
     }
 
+    // Raised when the program is launched again while it runs: the new launch hands over and
+    // ends, and this instance shows itself instead.
+    virtual void Event_Reopen() {}
+
     // The application's menu bar, where any code finds the items by name; nullptr for none. The
     // application does not own it.
     void SetMenuBar(fw::MenuBar* bar) { menuBar_ = bar; }

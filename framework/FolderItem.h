@@ -67,7 +67,9 @@ private:
     std::string path_;
 };
 
-// Writes bytes to a temporary file in the same folder and renames it into place.
+// Writes bytes to a temporary file in the same folder and renames it into place. The temporary
+// file has no name while it is written; RemoveUnfinishedSaves clears what a kill between naming
+// and renaming can leave.
 bool AtomicWriteFile(const std::string& path, const std::string& bytes);
 
 // Appends bytes to the file when its stamp is still expected, and gives its stamp after them in
@@ -76,8 +78,20 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes);
 bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
                        FileStamp& after);
 
-// The whole content of a file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Deletes the temporary files of stores into the folder that never finished.
+void RemoveUnfinishedSaves(const FolderItemPtr& folder);
+
+// Far above any file the program reads whole.
+constexpr std::size_t kReadWholeFileCap = std::size_t{256} << 20;
+
+// The whole content of a regular file of at most maxBytes; false for anything else (a folder, a
+// pipe, a device, a larger file) and when it cannot be read. Never waits for a writer.
+bool ReadWholeFile(const std::string& path, std::string& bytes,
+                   std::size_t maxBytes = kReadWholeFileCap);
+
+// Renames from to to unless to exists; false then, or when the rename fails.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
 // A text as the shell reads it as one word, quoted as ShellPath quotes a path.
 std::string ShellQuote(const std::string& text);

@@ -1,5 +1,8 @@
 #include "framework/Localization.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <algorithm>
@@ -15,7 +18,19 @@ namespace {
 struct Table {
     std::string bytes; // must outlive the translator that reads it
     QTranslator translator;
+    // The toolkit's own texts (the folder chooser's, the standard buttons') in the same language,
+    // installed in the application while the table is current.
+    QTranslator toolkit;
 };
+
+// Qt's table for the language from the system's Qt translations; false when it has none.
+bool LoadToolkitTable(QTranslator& translator, const std::string& language) {
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_") + QString::fromStdString(language) +
+                         QStringLiteral(".qm");
+    return QFileInfo::exists(file) && translator.load(file) && QCoreApplication::instance() &&
+           QCoreApplication::installTranslator(&translator);
+}
 
 // The table of the current language; none while English is in force.
 std::unique_ptr<Table>& CurrentTable() {
@@ -92,6 +107,7 @@ bool LoadLanguage(const FolderItemPtr& folder, const std::string& language) {
         !table->translator.load(reinterpret_cast<const uchar*>(table->bytes.data()),
                                 static_cast<int>(table->bytes.size())))
         return false;
+    LoadToolkitTable(table->toolkit, language);
     CurrentTable() = std::move(table);
     return true;
 }

@@ -15,8 +15,9 @@ public:
 namespace Localization {
 // The language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("fr" from "fr_FR.UTF-8"); "en" if none.
 std::string LanguageFromEnvironment();
-// Loads the compiled table "<folder>/quillonbarrow_<language>.qm"; English needs none.
-// False when the language has no table there.
+// Loads the compiled table "<folder>/quillonbarrow_<language>.qm", and Qt's own texts in that
+// language from the system's Qt translations; English needs none. False when the language has no
+// table in the folder.
 bool LoadLanguage(const FolderItemPtr& folder, const std::string& language);
 void Unload();
 } // namespace Localization

@@ -217,7 +217,9 @@ MenuItem* MenuBarView::ItemOf(const QAction& action) {
 }
 
 bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_ && event->type() == QEvent::MouseButtonPress &&
+    // The bar's own events arrive here while it is destroyed, when it is a QMenuBar no more and
+    // reading widget_ would cast to one: it is read only for a press, which it then never gets.
+    if (event->type() == QEvent::MouseButtonPress && watched == widget_ &&
         !QApplication::activePopupWidget())
         UpdateTitles();
     if (watched == window_.NativeWidget()) {
@@ -342,19 +344,23 @@ void MenuBarView::SyncShortcuts() {
         delete binding.key.data();
     bindings_.clear();
     for (const auto& [item, shortcut] : wanted) {
-        const QKeySequence keys = KeySequenceOf(shortcut);
+        const QList<QKeySequence> keys = KeySequencesPressedFor(shortcut);
         if (keys.isEmpty()) {
             bindings_.push_back({item, shortcut, nullptr});
             continue;
         }
-        auto* key = new QShortcut(keys, window_.NativeWidget());
+        auto* key = new QShortcut(window_.NativeWidget());
+        key->setKeys(keys);
         key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this, target = item] {
+        const auto choose = [this, target = item] {
             MenuBar* bar = bar_;
             Window& window = window_;
             if (bar)
                 bar->Choose(*target, &window);
-        });
+        };
+        connect(key, &QShortcut::activated, this, choose);
+        // A press that two of the sequences match is still this one shortcut.
+        connect(key, &QShortcut::activatedAmbiguously, this, choose);
         bindings_.push_back({item, shortcut, key});
     }
 }

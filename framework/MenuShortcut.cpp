@@ -37,3 +37,22 @@ QKeySequence KeySequenceOf(const std::string& shortcut) {
 }
 
 } // namespace fw::internal
+
+namespace fw::internal {
+
+QList<QKeySequence> KeySequencesPressedFor(const std::string& shortcut) {
+    const QKeySequence keys = KeySequenceOf(shortcut);
+    if (keys.isEmpty())
+        return {};
+    const QKeyCombination combination = keys[0];
+    const int key = combination.key();
+    // A symbol that is no letter, digit or named key: Shift is the symbol's own.
+    const bool symbol = key < Qt::Key_Escape && !(key >= Qt::Key_A && key <= Qt::Key_Z) &&
+                        !(key >= Qt::Key_0 && key <= Qt::Key_9) && key != Qt::Key_Space;
+    if (!symbol || !(combination.keyboardModifiers() & Qt::ShiftModifier))
+        return {keys};
+    return {keys, QKeySequence(QKeyCombination(combination.keyboardModifiers() & ~Qt::ShiftModifier,
+                                               combination.key()))};
+}
+
+} // namespace fw::internal

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/FolderItem.h"
 
@@ -11,5 +13,8 @@ FolderItemPtr SelectFolder();
 
 // Tests answer the chooser themselves; nullptr restores the real dialog.
 void SetSelectFolderHookForTesting(std::function<FolderItemPtr()> hook);
+
+// The title, labels and button captions of the chooser as SelectFolder would show it now.
+std::vector<std::string> FolderChooserTextsForTesting();
 
 } // namespace fw

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,16 +40,42 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// A fresh file beside the target; the name starts with "." so file managers hide it while it
-// exists, and it never clashes with a name the program uses.
+// Temporary files start with "." so that file managers hide them, and with this prefix so that
+// they never clash with a name the program uses and can be found after a kill.
+const char* const kTemporaryPrefix = ".qb-save-";
+
+std::string TemporaryPath(const FolderItem& folder) {
+    return folder.Child(kTemporaryPrefix + RandomSuffix())->Path();
+}
+
+// A file without a name in the folder, linked in only once written: a kill while writing leaves
+// nothing behind. Where the file system has no unnamed files, a fresh named one.
 int CreateTemporary(const FolderItem& folder, std::string& path) {
+    path.clear();
+    const int unnamed = ::open(folder.Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return unnamed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder.Child(".qb-save-" + RandomSuffix())->Path();
+        path = TemporaryPath(folder);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// Gives an unnamed temporary file a name beside its target.
+bool NameTemporary(int fd, const FolderItem& folder, std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = TemporaryPath(folder);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    path.clear();
+    return false;
 }
 
 // Makes the rename itself survive a crash; a folder that cannot be synced costs nothing more.
@@ -56,6 +85,20 @@ void SyncFolder(const FolderItem& folder) {
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Opens without waiting for the other end of a pipe, and refuses what is not a regular file.
+int OpenRegular(const std::string& path, int flags, struct stat& info) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace
@@ -74,10 +117,12 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
     if (::stat(target->Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && (!temporary.empty() || NameTemporary(fd, *folder, temporary));
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target->Path().c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
         return false;
     }
     SyncFolder(*folder);
@@ -86,7 +131,7 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
 
 bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
                        FileStamp& after) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;
@@ -104,35 +149,54 @@ bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::
     return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+void RemoveUnfinishedSaves(const FolderItemPtr& folder) {
+    DIR* dir = folder ? ::opendir(folder->Path().c_str()) : nullptr;
+    if (!dir)
+        return;
+    const std::size_t prefix = std::char_traits<char>::length(kTemporaryPrefix);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, kTemporaryPrefix, prefix) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    struct stat info;
+    const int fd = OpenRegular(path, O_RDONLY, info);
     if (fd < 0)
         return false;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     std::string content;
     // The size known ahead keeps a large file from being copied as the text grows.
     if (S_ISREG(info.st_mode) && info.st_size > 0)
         content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
-    bool ok = true;
-    for (;;) {
+    bool ok = static_cast<std::uintmax_t>(info.st_size) <= maxBytes;
+    while (ok) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            ok = false;
-        if (got <= 0)
+        if (got <= 0) {
+            ok = got == 0;
             break;
+        }
         content.append(buffer, static_cast<std::size_t>(got));
+        // The file may grow while it is read.
+        ok = content.size() <= maxBytes;
     }
     ::close(fd);
     if (ok)
         bytes = std::move(content);
     return ok;
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without the flag: a second link fails where the name is taken.
+    return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
 }
 
 std::string TextInputStream::ReadLine() {
@@ -159,9 +223,9 @@ TextOutputStream::TextOutputStream(std::string path, bool atomic, bool append)
     : path_(std::move(path)), atomic_(atomic), append_(append) {
     if (atomic_)
         return;
-    const int mode = append_ ? O_APPEND : O_TRUNC;
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666);
-    failed_ = fd_ < 0;
+    struct stat info;
+    fd_ = OpenRegular(path_, O_WRONLY | O_CREAT | (append_ ? O_APPEND : 0), info);
+    failed_ = fd_ < 0 || (!append_ && ::ftruncate(fd_, 0) != 0);
 }
 
 TextOutputStream::~TextOutputStream() {
@@ -232,7 +296,8 @@ bool BinaryStream::Close() {
     if (atomic_) {
         failed_ = !AtomicWriteFile(path_, data_);
     } else if (writable_ && dirty_) {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        struct stat info;
+        const int fd = OpenRegular(path_, O_WRONLY, info);
         failed_ = fd < 0 || !WriteAll(fd, data_) ||
                   ::ftruncate(fd, static_cast<off_t>(data_.size())) != 0;
         if (fd >= 0)

@@ -7,6 +7,8 @@
 #include "framework/WindowWidgetAccess.h"
 #include "framework/QtConversions.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,6 +21,36 @@ long lastHandle = 0;
 Qt::WindowFlags FlagsFor(Window::Frame frame) {
     return frame == Window::Frame::Floating ? Qt::WindowFlags(Qt::Tool)
                                             : Qt::WindowFlags(Qt::Window);
+}
+
+// Far beyond any screen, and far enough from the int limits that no rectangle arithmetic on a
+// place within it overflows.
+constexpr long long kFarthest = 1 << 30;
+
+QRect WithinReach(long long left, long long top, long long width, long long height) {
+    return QRect(static_cast<int>(std::clamp(left, -kFarthest, kFarthest)),
+                 static_cast<int>(std::clamp(top, -kFarthest, kFarthest)),
+                 static_cast<int>(std::clamp<long long>(width, 0, QWIDGETSIZE_MAX)),
+                 static_cast<int>(std::clamp<long long>(height, 0, QWIDGETSIZE_MAX)));
+}
+
+// What of a window stays on the screens however far off them its stored place lies.
+constexpr long long kStaysVisible = 40;
+
+// The place nearest to the one asked for where the screens show the window's top and part of it.
+QPoint OnScreens(const QRect& bounds) {
+    QRect screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens |= screen->availableVirtualGeometry();
+    if (screens.isEmpty())
+        return bounds.topLeft();
+    const long long rightmost =
+        std::max<long long>(screens.left(), screens.right() - kStaysVisible);
+    const long long lowest = std::max<long long>(screens.top(), screens.bottom() - kStaysVisible);
+    const long long leftmost =
+        std::min<long long>(screens.left() - bounds.width() + kStaysVisible, rightmost);
+    return QPoint(static_cast<int>(std::clamp<long long>(bounds.left(), leftmost, rightmost)),
+                  static_cast<int>(std::clamp<long long>(bounds.top(), screens.top(), lowest)));
 }
 
 } // namespace
@@ -135,8 +167,13 @@ void Window::SetPosition(int left, int top) {
     SetBounds(left, top, Width(), Height());
 }
 
+void Window::SetStoredPosition(int left, int top) {
+    const QPoint place = OnScreens(WithinReach(left, top, Width(), Height()));
+    SetPosition(place.x(), place.y());
+}
+
 void Window::SetBounds(int left, int top, int width, int height) {
-    const QRect bounds(left, top, std::max(width, 0), std::max(height, 0));
+    const QRect bounds = WithinReach(left, top, width, height);
     const QRect widgetRect = impl_->WidgetRect(bounds);
     impl_->HoldSize(widgetRect.size());
     if (bounds == impl_->bounds)

@@ -45,7 +45,11 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // Any int is taken; a place beyond every screen by far is brought within reach first.
     void SetBounds(int left, int top, int width, int height);
+    // A place kept from an earlier run: brought onto the screens where they cannot show it (a
+    // screen gone since, a settings file edited by hand).
+    void SetStoredPosition(int left, int top);
     void SetPosition(int left, int top);
 
     Color BackColor = Color(237, 237, 237);

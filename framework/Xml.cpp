@@ -1,7 +1,10 @@
 #include "framework/Xml.h"
 
-#include <QDomDocument>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace fw {
 
@@ -11,14 +14,21 @@ QString FromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string ToUtf8(const QString& s) {
-    const QByteArray bytes = s.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+bool IsAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// A default QDomDocument is a null handle until something is created in it; this one is real.
-QDomDocument NewDocument() {
-    return QDomDocument(QDomDocumentType());
+std::string ToUtf8(QStringView s) {
+    // Names and most values are ASCII: copied without a detour through a byte array.
+    if (IsAscii(s)) {
+        std::string ascii;
+        ascii.reserve(static_cast<std::size_t>(s.size()));
+        for (const QChar c : s)
+            ascii += static_cast<char>(c.unicode());
+        return ascii;
+    }
+    const QByteArray bytes = s.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 bool IsXmlChar(char16_t c) {
@@ -26,9 +36,9 @@ bool IsXmlChar(char16_t c) {
            (c >= 0xE000 && c <= 0xFFFD);
 }
 
-// QDom writes whatever it is given, so text is made legal for XML 1.0 before it enters a document:
-// bad UTF-8 is replaced by the decoder, forbidden characters and lone surrogates here.
-QString XmlText(const std::string& s) {
+// Text is made legal for XML 1.0 before it enters a document: bad UTF-8 is replaced by the
+// decoder, forbidden characters and lone surrogates here.
+std::string XmlText(const std::string& s) {
     QString text = FromUtf8(s);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -39,12 +49,15 @@ QString XmlText(const std::string& s) {
             text[i] = QChar::ReplacementCharacter;
         }
     }
-    return text;
+    return ToUtf8(text);
 }
 
 // A name is accepted when our own reader reads it back as exactly that name, so whatever the
 // writer puts out re-parses.
-bool IsXmlName(const QString& name) {
+bool IsXmlName(const std::string& utf8) {
+    const QString name = FromUtf8(utf8);
+    if (ToUtf8(name) != utf8)
+        return false;
     QXmlStreamReader reader(QStringLiteral("<") + name + QStringLiteral("/>"));
     reader.setNamespaceProcessing(false);
     if (!reader.readNextStartElement() || reader.qualifiedName() != name ||
@@ -55,84 +68,294 @@ bool IsXmlName(const QString& name) {
     return !reader.hasError();
 }
 
-QString LocalPart(const QString& name) {
-    const qsizetype colon = name.lastIndexOf(u':');
-    return colon < 0 ? name : name.mid(colon + 1);
-}
+} // namespace
 
-// QDomNodeList::item crashes for a negative index.
-QDomNode ChildAt(const QDomNode& node, int index) {
-    return index < 0 ? QDomNode() : node.childNodes().item(index);
-}
+// The tree is our own: children in a vector, so that reaching the i-th child costs the same
+// whatever i is. The nodes of a document live in blocks that the document owns, freed all at
+// once: a node costs one slot, not an allocation of its own.
+struct XmlTreeNode {
+    enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
 
-bool IsAncestorOrSelf(const QDomNode& candidate, QDomNode node) {
-    for (; !node.isNull(); node = node.parentNode()) {
-        if (node == candidate)
-            return true;
+    Kind kind = Kind::Document;
+    std::string name;  // an element's name, a processing instruction's target
+    std::string value; // text, a comment, a processing instruction's data
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<XmlTreeNode*> children;
+    XmlTreeNode* parent = nullptr;
+
+    void Append(XmlTreeNode* child) {
+        if (child->parent)
+            child->parent->Remove(child);
+        child->parent = this;
+        children.push_back(child);
     }
-    return false;
+
+    void Remove(const XmlTreeNode* child) {
+        const auto found = std::find(children.begin(), children.end(), child);
+        if (found != children.end())
+            children.erase(found);
+    }
+
+    bool IsAncestorOrSelfOf(const XmlTreeNode* node) const {
+        for (; node; node = node->parent) {
+            if (node == this)
+                return true;
+        }
+        return false;
+    }
+};
+
+// Every node a document has made, read or created; nodes handed out keep it alive.
+struct XmlTree {
+    static constexpr std::size_t kBlockSize = 4096;
+
+    XmlTreeNode root;
+    std::vector<std::unique_ptr<XmlTreeNode[]>> blocks;
+    std::size_t usedInLastBlock = kBlockSize;
+
+    XmlTreeNode* New(XmlTreeNode::Kind kind) {
+        if (usedInLastBlock == kBlockSize) {
+            blocks.push_back(std::make_unique<XmlTreeNode[]>(kBlockSize));
+            usedInLastBlock = 0;
+        }
+        XmlTreeNode* node = &blocks.back()[usedInLastBlock++];
+        node->kind = kind;
+        return node;
+    }
+};
+
+namespace {
+
+using Kind = XmlTreeNode::Kind;
+
+// Qt's reader compares each attribute with every earlier one of its element and applies the
+// defaults of a document type to every element, so a tag with very many attributes, or a large
+// document type, would cost time that grows with the square of the file. Neither is ever needed:
+// such documents are refused before Qt sees them, in one pass over the bytes. Bytes only matter
+// where they are ASCII, so this holds in UTF-16 too.
+constexpr std::size_t kMaxAttributes = 1024;
+constexpr std::size_t kMaxDocumentTypeBytes = 65536;
+
+bool SkipPast(const std::string& text, std::size_t& i, const char* end) {
+    const std::size_t found = text.find(end, i);
+    if (found == std::string::npos)
+        return false;
+    i = found + std::char_traits<char>::length(end);
+    return true;
 }
 
-// Builds the tree from the stream reader instead of QDomDocument::setContent, which drops text
-// made only of blanks and would lose such values.
-bool Parse(const std::string& text, QDomDocument& doc, std::string* error) {
+bool TagsAreModest(const std::string& text, std::string* error) {
+    std::size_t i = 0;
+    while ((i = text.find('<', i)) != std::string::npos) {
+        const std::size_t start = i;
+        if (text.compare(i, 4, "<!--") == 0) {
+            if (!SkipPast(text, i, "-->"))
+                return true;
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            if (!SkipPast(text, i, "]]>"))
+                return true;
+        } else if (text.compare(i, 2, "<?") == 0) {
+            if (!SkipPast(text, i, "?>"))
+                return true;
+        } else {
+            const bool documentType = text.compare(i, 2, "<!") == 0;
+            char quote = 0;
+            int brackets = 0;
+            std::size_t equals = 0;
+            for (++i; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    ++equals;
+                } else if (c == '[') {
+                    ++brackets;
+                } else if (c == ']') {
+                    --brackets;
+                } else if (c == '>' && (!documentType || brackets <= 0)) {
+                    break;
+                }
+            }
+            if (documentType && i - start > kMaxDocumentTypeBytes) {
+                if (error)
+                    *error = "the document type declaration is too large";
+                return false;
+            }
+            if (!documentType && equals > kMaxAttributes) {
+                if (error)
+                    *error = "an element has too many attributes";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string ReaderError(const QXmlStreamReader& reader, const std::string& what) {
+    return "line " + std::to_string(reader.lineNumber()) + ", column " +
+           std::to_string(reader.columnNumber()) + ": " + what;
+}
+
+// Builds the tree from the stream reader, keeping text made only of blanks: such values are
+// real. Time and memory are linear in the text's size.
+bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
+    if (!TagsAreModest(text, error))
+        return false;
     QXmlStreamReader reader(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     reader.setNamespaceProcessing(false);
-    QDomNode current = doc;
+    XmlTreeNode* const document = &tree.root;
+    XmlTreeNode* current = document;
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            if (++depth > XmlDocument::MaxDepth) {
+                if (error)
+                    *error = ReaderError(reader, "the document is nested too deeply");
+                return false;
+            }
+            XmlTreeNode* element = tree.New(Kind::Element);
+            element->name = ToUtf8(reader.qualifiedName());
             for (const QXmlStreamAttribute& attribute : reader.attributes())
-                element.setAttribute(attribute.qualifiedName().toString(),
-                                     attribute.value().toString());
-            current.appendChild(element);
+                element->attributes.emplace_back(ToUtf8(attribute.qualifiedName()),
+                                                 ToUtf8(attribute.value()));
+            current->Append(element);
             current = element;
             break;
         }
         case QXmlStreamReader::EndElement:
-            current = current.parentNode();
+            --depth;
+            current = current->parent;
             break;
         case QXmlStreamReader::Characters:
-            // Outside the root only blanks can occur; a DOM keeps no text there.
-            if (current.isDocument())
+            // Outside the root only blanks can occur; a document keeps no text there.
+            if (current == document)
                 break;
-            // Entity references and CDATA sections arrive in pieces: one text node, as a DOM
-            // reader gives after normalising.
-            if (QDomNode last = current.lastChild(); last.isText())
-                last.toText().appendData(reader.text().toString());
-            else
-                current.appendChild(doc.createTextNode(reader.text().toString()));
+            // Entity references and CDATA sections arrive in pieces: one text node.
+            if (!current->children.empty() && current->children.back()->kind == Kind::Text) {
+                current->children.back()->value += ToUtf8(reader.text());
+            } else {
+                XmlTreeNode* node = tree.New(Kind::Text);
+                node->value = ToUtf8(reader.text());
+                current->Append(node);
+            }
             break;
-        case QXmlStreamReader::Comment:
-            current.appendChild(doc.createComment(reader.text().toString()));
+        case QXmlStreamReader::Comment: {
+            XmlTreeNode* node = tree.New(Kind::Comment);
+            node->value = ToUtf8(reader.text());
+            current->Append(node);
             break;
-        case QXmlStreamReader::ProcessingInstruction:
-            current.appendChild(
-                doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                                reader.processingInstructionData().toString()));
+        }
+        case QXmlStreamReader::ProcessingInstruction: {
+            XmlTreeNode* node = tree.New(Kind::ProcessingInstruction);
+            node->name = ToUtf8(reader.processingInstructionTarget());
+            node->value = ToUtf8(reader.processingInstructionData());
+            current->Append(node);
             break;
+        }
         default:
             break;
         }
     }
     if (!reader.hasError())
         return true;
-    if (error) {
-        *error = "line " + std::to_string(reader.lineNumber()) + ", column " +
-                 std::to_string(reader.columnNumber()) + ": " + ToUtf8(reader.errorString());
-    }
+    if (error)
+        *error = ReaderError(reader, ToUtf8(reader.errorString()));
     return false;
+}
+
+void Escape(const std::string& text, bool attribute, std::string& out) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        // A reader turns a line end into a line feed, and blanks in an attribute into spaces.
+        case '\r':
+            out += "&#13;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+bool HoldsText(const XmlTreeNode& node) {
+    return std::any_of(node.children.begin(), node.children.end(),
+                       [](const XmlTreeNode* child) { return child->kind == Kind::Text; });
+}
+
+// Elements that hold only elements are indented two blanks a level; an element that holds text
+// is written exactly as it stands, since blanks there are part of the values.
+void Write(const XmlTreeNode& node, int indent, std::string& out) {
+    const std::string margin = indent < 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ');
+    switch (node.kind) {
+    case Kind::Document:
+        for (const XmlTreeNode* child : node.children)
+            Write(*child, 0, out);
+        return;
+    case Kind::Text:
+        Escape(node.value, false, out);
+        return;
+    case Kind::Comment:
+        out += margin + "<!--" + node.value + "-->";
+        break;
+    case Kind::ProcessingInstruction:
+        out += margin + "<?" + node.name + (node.value.empty() ? "" : " " + node.value) + "?>";
+        break;
+    case Kind::Element: {
+        out += margin + "<" + node.name;
+        for (const auto& [name, value] : node.attributes) {
+            out += " " + name + "=\"";
+            Escape(value, true, out);
+            out += "\"";
+        }
+        if (node.children.empty()) {
+            out += "/>";
+            break;
+        }
+        out += ">";
+        const bool inline_ = indent < 0 || HoldsText(node);
+        if (!inline_)
+            out += "\n";
+        for (const XmlTreeNode* child : node.children)
+            Write(*child, inline_ ? -1 : indent + 2, out);
+        out += (inline_ ? "" : margin) + "</" + node.name + ">";
+        break;
+    }
+    }
+    if (indent >= 0)
+        out += "\n";
 }
 
 } // namespace
 
 struct XmlNode::Impl {
-    QDomNode node;
+    std::shared_ptr<XmlTree> tree;
+    XmlTreeNode* node = nullptr;
 };
 
 struct XmlDocument::Impl {
-    QDomDocument doc = NewDocument();
+    std::shared_ptr<XmlTree> tree = std::make_shared<XmlTree>();
+
+    XmlNode Wrap(XmlTreeNode* node) const { return XmlNode::Wrap({tree, node}); }
 };
 
 XmlNode::XmlNode() : impl_(std::make_unique<Impl>()) {}
@@ -140,7 +363,7 @@ XmlNode::~XmlNode() = default;
 XmlNode::XmlNode(const XmlNode& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 XmlNode& XmlNode::operator=(const XmlNode& other) {
-    impl_->node = other.impl_->node;
+    *impl_ = *other.impl_;
     return *this;
 }
 
@@ -151,115 +374,157 @@ XmlNode XmlNode::Wrap(const Impl& impl) {
 }
 
 bool XmlNode::IsNil() const {
-    return impl_->node.isNull();
+    return !impl_->node;
 }
 
 bool XmlNode::IsElement() const {
-    return impl_->node.isElement();
+    return impl_->node && impl_->node->kind == Kind::Element;
 }
 
 bool XmlNode::IsText() const {
-    return impl_->node.isText();
+    return impl_->node && impl_->node->kind == Kind::Text;
 }
 
 std::string XmlNode::Name() const {
-    return ToUtf8(impl_->node.nodeName());
+    if (!impl_->node)
+        return "";
+    switch (impl_->node->kind) {
+    case Kind::Document:
+        return "#document";
+    case Kind::Text:
+        return "#text";
+    case Kind::Comment:
+        return "#comment";
+    default:
+        return impl_->node->name;
+    }
 }
 
 std::string XmlNode::LocalName() const {
-    return impl_->node.isElement() ? ToUtf8(LocalPart(impl_->node.nodeName())) : std::string();
+    if (!IsElement())
+        return "";
+    const std::string& name = impl_->node->name;
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 std::string XmlNode::Value() const {
-    return impl_->node.isText() ? ToUtf8(impl_->node.nodeValue()) : std::string();
+    return IsText() ? impl_->node->value : std::string();
 }
 
 int XmlNode::ChildCount() const {
-    return impl_->node.childNodes().count();
+    return impl_->node ? static_cast<int>(impl_->node->children.size()) : 0;
 }
 
 XmlNode XmlNode::Child(int index) const {
-    return Wrap({ChildAt(impl_->node, index)});
+    if (!impl_->node || index < 0 || index >= ChildCount())
+        return XmlNode();
+    return Wrap({impl_->tree, impl_->node->children[static_cast<std::size_t>(index)]});
 }
 
 XmlNode XmlNode::FirstChild() const {
-    return Wrap({impl_->node.firstChild()});
+    return Child(0);
 }
 
-// Refuses what would make the document ill-formed or cyclic: children of a text node, nodes of
-// another document, and a node put inside itself.
+// Refuses what would make the document ill-formed or cyclic: children of anything but an
+// element, nodes of another document, and a node put inside itself.
 XmlNode XmlNode::AppendChild(const XmlNode& child) {
-    QDomNode& parent = impl_->node;
-    const QDomNode& node = child.impl_->node;
-    if (!parent.isElement() || node.isNull() || node.ownerDocument() != parent.ownerDocument() ||
-        IsAncestorOrSelf(node, parent))
+    XmlTreeNode* const parent = impl_->node;
+    XmlTreeNode* const node = child.impl_->node;
+    if (!IsElement() || !node || node->kind == Kind::Document || child.impl_->tree != impl_->tree ||
+        node->IsAncestorOrSelfOf(parent))
         return XmlNode();
-    return Wrap({parent.appendChild(node)});
+    parent->Append(node);
+    return child;
 }
 
 std::string XmlNode::GetAttribute(const std::string& name) const {
-    return ToUtf8(impl_->node.toElement().attribute(FromUtf8(name)));
+    if (!IsElement())
+        return "";
+    for (const auto& [key, value] : impl_->node->attributes) {
+        if (key == name)
+            return value;
+    }
+    return "";
 }
 
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {
-    const QString attributeName = FromUtf8(name);
-    QDomElement element = impl_->node.toElement();
-    if (!element.isNull() && IsXmlName(attributeName))
-        element.setAttribute(attributeName, XmlText(value));
+    if (!IsElement() || !IsXmlName(name))
+        return;
+    auto& attributes = impl_->node->attributes;
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [&name](const auto& a) { return a.first == name; });
+    if (found != attributes.end())
+        found->second = XmlText(value);
+    else
+        attributes.emplace_back(name, XmlText(value));
 }
 
 XmlDocument::XmlDocument() : impl_(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
-    QDomDocument doc = NewDocument();
-    if (!Parse(text, doc, error)) {
-        impl_->doc = NewDocument();
-        return false;
-    }
-    impl_->doc = doc;
-    return true;
+    // Nodes of the document before stay whole for whoever holds them, in a document of their
+    // own.
+    auto tree = std::make_shared<XmlTree>();
+    const bool ok = Parse(text, *tree, error);
+    impl_->tree = ok ? std::move(tree) : std::make_shared<XmlTree>();
+    return ok;
 }
 
 // Nil for a name XML does not allow: such an element could not be written.
 XmlNode XmlDocument::CreateElement(const std::string& name) {
-    const QString elementName = FromUtf8(name);
-    if (!IsXmlName(elementName))
+    if (!IsXmlName(name))
         return XmlNode();
-    return XmlNode::Wrap({impl_->doc.createElement(elementName)});
+    XmlTreeNode* node = impl_->tree->New(Kind::Element);
+    node->name = name;
+    return impl_->Wrap(node);
 }
 
 XmlNode XmlDocument::CreateTextNode(const std::string& text) {
-    return XmlNode::Wrap({impl_->doc.createTextNode(XmlText(text))});
+    XmlTreeNode* node = impl_->tree->New(Kind::Text);
+    node->value = XmlText(text);
+    return impl_->Wrap(node);
 }
 
 // The document takes one element, its root; text has no place outside it.
 XmlNode XmlDocument::AppendChild(const XmlNode& child) {
-    const QDomNode& node = child.impl_->node;
-    const QDomElement root = impl_->doc.documentElement();
-    if (!node.isElement() || node.ownerDocument() != impl_->doc || (!root.isNull() && root != node))
+    XmlTreeNode* const node = child.impl_->node;
+    const XmlNode root = DocumentElement();
+    if (!child.IsElement() || child.impl_->tree != impl_->tree ||
+        (root && root.impl_->node != node))
         return XmlNode();
-    return XmlNode::Wrap({impl_->doc.appendChild(node)});
+    if (!root)
+        impl_->tree->root.Append(node);
+    return child;
 }
 
 XmlNode XmlDocument::FirstChild() const {
-    return XmlNode::Wrap({impl_->doc.firstChild()});
+    return Child(0);
 }
 
 XmlNode XmlDocument::DocumentElement() const {
-    return XmlNode::Wrap({impl_->doc.documentElement()});
+    for (XmlTreeNode* child : impl_->tree->root.children) {
+        if (child->kind == Kind::Element)
+            return impl_->Wrap(child);
+    }
+    return XmlNode();
 }
 
 int XmlDocument::ChildCount() const {
-    return impl_->doc.childNodes().count();
+    return static_cast<int>(impl_->tree->root.children.size());
 }
 
 XmlNode XmlDocument::Child(int index) const {
-    return XmlNode::Wrap({ChildAt(impl_->doc, index)});
+    if (index < 0 || index >= ChildCount())
+        return XmlNode();
+    return impl_->Wrap(impl_->tree->root.children[static_cast<std::size_t>(index)]);
 }
 
 std::string XmlDocument::ToString() const {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + ToUtf8(impl_->doc.toString(2));
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    Write(impl_->tree->root, 0, out);
+    return out;
 }
 
 bool XmlDocument::SaveXml(const FolderItem& file) const {

@@ -9,7 +9,8 @@ namespace fw {
 
 class XmlDocument;
 
-// A node of an XmlDocument; a default-constructed node is nil.
+// A node of an XmlDocument; a default-constructed node is nil. Reaching any child by index
+// takes constant time.
 class XmlNode {
 public:
     XmlNode();
@@ -50,7 +51,11 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // False when the text is not well-formed XML; error then says why.
+    // Deeper than this a document is refused: nothing the program writes comes close.
+    static constexpr int MaxDepth = 64;
+
+    // False when the text is not well-formed XML, or is nested deeper than MaxDepth; error then
+    // says why. Takes time linear in the text's size.
     bool LoadXml(const std::string& text, std::string* error = nullptr);
 
     XmlNode CreateElement(const std::string& name);

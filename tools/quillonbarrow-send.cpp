@@ -1,10 +1,13 @@
-// Sends an event to the running Quillonbarrow and prints its reply.
+// Sends an event to the running Quillonbarrow and prints its reply: on a terminal one line for
+// each carriage return of it, elsewhere its bytes as they are.
 
 #include "framework/AppleEventClient.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +16,16 @@ namespace {
 constexpr int kUnreachable = 1;
 constexpr int kUsage = 2;
 constexpr int kNotHandled = 3;
+
+// A terminal shows a carriage return as a return to the start of the line, so that a list of
+// names ended by carriage returns would show only its last: there each ends a line instead.
+std::string ForTerminal(std::string reply) {
+    for (char& c : reply)
+        c = c == '\r' ? '\n' : c;
+    if (!reply.empty() && reply.back() != '\n')
+        reply += '\n';
+    return reply;
+}
 
 int Usage(std::ostream& out, int status) {
     out << "Usage: quillonbarrow-send [--class CLASS] [--] EVENT-ID [PARAMETER]\n"
@@ -53,7 +66,8 @@ int main(int argc, char** argv) {
         fw::SendAppleEvent(eventClass, words[0], words.size() > 1 ? words[1] : "", reply, error);
     switch (outcome) {
     case fw::AppleEventOutcome::Replied:
-        std::cout << reply << '\n';
+        // Scripts get the reply's bytes exactly.
+        std::cout << (isatty(STDOUT_FILENO) ? ForTerminal(reply) : reply) << std::flush;
         return 0;
     case fw::AppleEventOutcome::NotHandled:
         std::cerr << "quillonbarrow-send: " << eventClass << " " << words[0] << ": " << error

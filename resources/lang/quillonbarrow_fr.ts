@@ -491,4 +491,17 @@
         <translation>Envoi en cours...</translation>
     </message>
 </context>
+<context>
+    <name>AppleEvents</name>
+    <message>
+        <source>StillStartingStr</source>
+        <extracomment>English: "Quillonbarrow is still starting."</extracomment>
+        <translation>Quillonbarrow est encore en train de démarrer.</translation>
+    </message>
+    <message>
+        <source>AlreadyRunningStr</source>
+        <extracomment>English: "A synchronisation is already running."</extracomment>
+        <translation>Une synchronisation est déjà en cours.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/PluginMethods.h"
 #include "core/Strings.h"
 #include "framework/AppleEvent.h"
+#include "framework/Localization.h"
 #include "framework/Notification.h"
 #include "framework/Thread.h"
 #include "framework/Window.h"
@@ -224,6 +225,23 @@ TEST_F(AppleEventsTest, ANameThatIsNoFavouriteGetsTheErrorTextAndChangesNothing)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A name that cannot be a file name is found in the favourites list alone; the pair file that
+// the name would reach as a path is never read.
+TEST_F(AppleEventsTest, ANameHoldingASlashIsLookedUpInTheFavouritesList) {
+    StartUp();
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/Albums");
+    WritePairFile("Albums/2024", "music", "music-backup");
+    AddFavourite("Albums/2024", fw::FolderItem::FromPath(PathOf("photos")),
+                 fw::FolderItem::FromPath(PathOf("photos-backup")));
+    const int runsBefore = RunsStarted();
+    EXPECT_EQ(Send("misc", "sync", "Albums/2024").reply, kUntouched);
+    EXPECT_EQ(CurrentSource(), PathOf("photos"));
+    EXPECT_EQ(CurrentTarget(), PathOf("photos-backup"));
+    ASSERT_TRUE(WaitForRunEnd(runsBefore));
+    EXPECT_EQ(sandbox.Read(PathOf("photos-backup/a.txt")), "alpha");
+    EXPECT_EQ(Send("misc", "sync", "Albums/2025").reply, kNoSuchFavourite);
+}
+
 TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair) {
     StartUp();
     UseSlowRun();
@@ -245,6 +263,27 @@ TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair
         << "no second run is queued behind the first";
     EXPECT_NE(Send("misc", "save").reply.find("Music\r"), std::string::npos)
         << "listing is no start";
+    window->FinSync();
+}
+
+// The program's own replies follow the user's language; the error text stays as scripts know it.
+TEST_F(AppleEventsTest, TheRepliesOfStartingAndRunningAreInTheUsersLanguage) {
+    struct French {
+        French(const fw::FolderItemPtr& folder) {
+            ok = fw::Localization::LoadLanguage(folder, "fr");
+        }
+        ~French() { fw::Localization::Unload(); }
+        bool ok;
+    } french(app->MyResourcesFolder->Child("lang"));
+    ASSERT_TRUE(french.ok);
+    EXPECT_EQ(Send("misc", "sync", "Photos").reply,
+              "Quillonbarrow est encore en train de démarrer.");
+    StartUp();
+    EXPECT_EQ(Send("misc", "sync", "Nope").reply, kNoSuchFavourite);
+    UseSlowRun();
+    ASSERT_EQ(Send("misc", "sync", "Photos").reply, kUntouched);
+    ASSERT_TRUE(fw::ProcessEventsUntil([&] { return window->Running(); }, kWaitMs));
+    EXPECT_EQ(Send("misc", "sitd").reply, "Une synchronisation est déjà en cours.");
     window->FinSync();
 }
 

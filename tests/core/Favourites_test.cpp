@@ -3,6 +3,10 @@
 #include "core/PluginMethods.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,7 +37,6 @@ protected:
         StandartMethods::EveryHours.push_back(6);
         StandartMethods::EveryDay.push_back("3-540");
     }
-
 
     static std::string Element(const std::string& name, const std::string& children) {
         return "<sauvegarde nom=\"" + name + "\">" + children + "</sauvegarde>";
@@ -141,22 +144,63 @@ TEST_F(FavouritesTest, EmptyPathOfAnExistingFolderIsDerivedFromItsAlias) {
     EXPECT_EQ(app->SaveSourcePath[1], "") << "an alias that no longer resolves leaves it empty";
 }
 
-TEST_F(FavouritesTest, AFileThatIsNotXmlIsMovedAsideAndNothingLoads) {
-    WriteFavourites(Document(Element("half", "<source>47 </source><tar")).substr(0, 120));
-    app->SaveNames.push_back("stale");
-    app->SaveSource.push_back("1 ");
-    app->ChargeList();
-    ExpectListsOfLength(0);
-    EXPECT_FALSE(std::filesystem::exists(FavouritesPath()));
-    EXPECT_TRUE(std::filesystem::exists(sandbox.Data() + "/Quillonbarrow/.Saves.xml.unreadable"));
+// Each unreadable file in turn is kept beside the favourites file, none replacing another, and
+// nothing loads from it; the next store writes a new file.
+TEST_F(FavouritesTest, EveryUnreadableFileIsKeptAsideAndNothingLoads) {
+    std::string nested = "<?xml version=\"1.0\"?><Quillonbarrow-Favoris>";
+    for (int i = 0; i < 300000; ++i)
+        nested += "<sauvegarde>";
+    const std::vector<std::string> contents = {
+        Document(Element("half", "<source>47 </source><tar")).substr(0, 120),
+        "<?xml version=\"1.0\"?><Other><sauvegarde nom=\"x\"/></Other>",
+        nested,
+    };
+    const std::string folder = sandbox.Data() + "/Quillonbarrow";
+    for (const std::string& text : contents) {
+        WriteFavourites(text);
+        app->SaveNames.push_back("stale");
+        app->SaveSource.push_back("1 ");
+        app->ChargeList();
+        ExpectListsOfLength(0);
+        EXPECT_FALSE(std::filesystem::exists(FavouritesPath()));
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().rfind(".Saves.xml.unreadable-", 0), 0u)
+            << entry.path();
+        kept.insert(sandbox.Read(entry.path().string()));
+    }
+    EXPECT_EQ(kept, std::multiset<std::string>(contents.begin(), contents.end()));
+
+    Add("new", "/a", "/b");
+    app->SaveList();
+    EXPECT_TRUE(std::filesystem::exists(FavouritesPath()));
 }
 
-TEST_F(FavouritesTest, AnotherRootLoadsNothingAndLeavesTheFile) {
-    const std::string text = "<?xml version=\"1.0\"?><Other><sauvegarde nom=\"x\"/></Other>";
-    WriteFavourites(text);
-    app->ChargeList();
-    ExpectListsOfLength(0);
-    EXPECT_EQ(sandbox.Read(FavouritesPath()), text);
+// Whatever is not a regular file of a sane size is not read, never waited for, and kept aside.
+TEST_F(FavouritesTest, OnlyARegularFileIsRead) {
+    const std::string folder = sandbox.MakeFolder("home/.local/share/Quillonbarrow");
+    const auto fifo = [&] { return ::mkfifo(FavouritesPath().c_str(), 0600) == 0; };
+    const auto zero = [&] {
+        std::filesystem::create_symlink("/dev/zero", FavouritesPath());
+        return true;
+    };
+    const auto huge = [&] {
+        std::filesystem::resize_file(
+            sandbox.Write("home/.local/share/Quillonbarrow/Saves.xml", "<Quillonbarrow-Favoris>"),
+            std::uintmax_t{65} << 20);
+        return true;
+    };
+    for (const auto& make :
+         {std::function<bool()>(fifo), std::function<bool()>(zero), std::function<bool()>(huge)}) {
+        ASSERT_TRUE(make());
+        app->ChargeList();
+        ExpectListsOfLength(0);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(FavouritesPath())));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              3);
 }
 
 TEST_F(FavouritesTest, TheRootIsTheDocumentElementEvenAfterAComment) {

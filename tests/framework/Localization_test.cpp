@@ -1,11 +1,13 @@
 #include "framework/Localization.h"
 
 #include "framework/FolderItem.h"
+#include "framework/SelectFolder.h"
 #include "framework/Shell.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -158,6 +160,30 @@ public:
 private:
     std::optional<std::string> saved_[4];
 };
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The toolkit's own dialogs follow the language too: the folder chooser in French, then in
+// English again.
+TEST_F(LocalizationTest, TheFolderChooserSpeaksTheLanguage) {
+    const fw::FolderItemPtr shipped = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources/lang");
+    struct Case {
+        std::string language;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {"fr", {"Chercher dans le dossier", "Voir dans :", "Choisir", "Annuler"}},
+        {"en", {"Find Directory", "Look in:", "Choose", "Cancel"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Localization::LoadLanguage(shipped, c.language));
+        const std::vector<std::string> shown = fw::FolderChooserTextsForTesting();
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(Shows(shown, text)) << c.language << ": no \"" << text << "\"";
+    }
+}
 
 TEST(LanguageFromEnvironmentTest, FirstVariableThatNamesALanguage) {
     struct Case {

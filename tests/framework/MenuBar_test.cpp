@@ -10,6 +10,7 @@
 #include "framework/QuitMenuItem.h"
 #include "framework/Window.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,8 +55,14 @@ public:
     }
     std::vector<std::string> enable;
     std::vector<std::string> presses;
+    // Told as the window closes: the framework frees a window it owns once it has closed.
+    std::function<void()> closing;
 
 protected:
+    void Event_Close() override {
+        if (closing)
+            closing();
+    }
     void Event_EnableMenuItems() override {
         log_.push_back("window " + name_);
         for (const std::string& name : enable)
@@ -325,8 +332,10 @@ TEST_F(MenuBarTest, ApplicationItemsShowAtTheEndOfTheHelpMenuAndQuitIsSetOff) {
 TEST_F(MenuBarTest, TheQuitItemQuitsTheApplication) {
     bar.Find("FileMenu")->Append(std::make_unique<fw::QuitMenuItem>("Quit", "FileQuit"));
     TestWindow& window = OpenWindow("main");
+    bool closed = false;
+    window.closing = [&closed] { closed = true; };
     EXPECT_TRUE(fw::Simulate::ChooseMenuItem(window, "FileQuit"));
-    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return window.IsClosed(); }, 5000))
+    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return closed; }, 5000))
         << "quitting closes the windows";
 }
 

@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -221,6 +222,64 @@ TEST(AtomicWriteFileTest, AWriteThatFailsPartWayChangesNothing) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(Snapshot(sandbox), before);
+}
+
+// A store killed at any moment leaves the old or the new file whole; whatever temporary file a
+// kill can leave goes at the next start.
+TEST(AtomicWriteFileTest, AKilledStoreLeavesNothingBehindAfterTheNextStart) {
+    testing_support::Sandbox sandbox;
+    const std::string path = sandbox.Write("data/file", "old");
+    const std::string folder = sandbox.Root() + "/data";
+    const std::string big(64 << 20, 'n');
+    for (int delayMs : {0, 1, 5, 20, 60}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            fw::AtomicWriteFile(path, big);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(delayMs) * 1000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string content = sandbox.Read(path);
+        EXPECT_TRUE(content == "old" || content == big) << delayMs;
+        fw::RemoveUnfinishedSaves(FolderItem::FromPath(folder));
+        EXPECT_EQ(EntriesOf(folder), std::vector<std::string>{"file"}) << delayMs;
+    }
+}
+
+TEST(AtomicWriteFileTest, OnlyTemporaryFilesAreRemovedAtStart) {
+    testing_support::Sandbox sandbox;
+    for (const char* name : {".qb-save-0123456789ab", ".qb-save-x", ".hidden", "Saves.xml"})
+        sandbox.Write(std::string("data/") + name, "x");
+    fw::RemoveUnfinishedSaves(FolderItem::FromPath(sandbox.Root() + "/data"));
+    EXPECT_EQ(EntriesOf(sandbox.Root() + "/data"),
+              (std::vector<std::string>{".hidden", "Saves.xml"}));
+    fw::RemoveUnfinishedSaves(FolderItem::FromPath(sandbox.Root() + "/missing"));
+    fw::RemoveUnfinishedSaves(nullptr);
+}
+
+// Pipes, devices and oversized files are neither read nor written through, and never waited for.
+TEST(ReadWholeFileTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    testing_support::Sandbox sandbox;
+    const std::string fifo = sandbox.Root() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = sandbox.Root() + "/zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string big = sandbox.Write("big", "0123456789");
+    std::string bytes = "kept";
+    for (const std::string& path : {fifo, zero})
+        EXPECT_FALSE(fw::ReadWholeFile(path, bytes)) << path;
+    EXPECT_FALSE(fw::ReadWholeFile(big, bytes, 9));
+    EXPECT_EQ(bytes, "kept");
+    EXPECT_TRUE(fw::ReadWholeFile(big, bytes, 10));
+    EXPECT_EQ(bytes, "0123456789");
+
+    fw::TextOutputStream append(fifo, false, true);
+    append.Write("line");
+    EXPECT_FALSE(append.Close());
+    EXPECT_FALSE(FolderItem::FromPath(fifo)->OpenAsTextFile());
 }
 
 TEST(BinaryStreamTest, CreateBinaryFileWritesEveryByteAtClose) {

@@ -8,6 +8,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -390,6 +391,39 @@ TEST_F(WindowTest, TheMainScreenComesFirstWithItsAvailableArea) {
     EXPECT_GE(main.AvailableTop, main.Top);
     EXPECT_LE(main.AvailableHeight, main.Height);
     EXPECT_EQ(fw::Screen(fw::ScreenCount()).Width, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A stored place anywhere an int reaches (from a settings file, say) puts the window where the
+// screens show part of it; bounds from code may lie off the screens, but no farther than reach.
+TEST_F(WindowTest, AStoredPlaceFarOffTheScreensIsBroughtBackOnThem) {
+    const fw::ScreenInfo screen = fw::Screen(0);
+    const int extremes[] = {INT_MIN, -100000, 100000, INT_MAX};
+    for (const int left : extremes) {
+        for (const int top : extremes) {
+            fw::Window window;
+            window.SetBounds(100, 100, 300, 200);
+            window.SetStoredPosition(left, top);
+            EXPECT_GT(window.Left() + window.Width(), screen.Left) << left << "," << top;
+            EXPECT_LT(window.Left(), screen.Left + screen.Width) << left << "," << top;
+            EXPECT_GE(window.Top(), screen.Top) << left << "," << top;
+            EXPECT_LT(window.Top(), screen.Top + screen.Height) << left << "," << top;
+            EXPECT_EQ(window.Width(), 300);
+            window.SetBounds(left, top, INT_MAX, INT_MAX);
+            EXPECT_EQ(window.Left() < 0, left < 0);
+            EXPECT_GT(window.Width(), 0);
+        }
+    }
+    fw::Window window;
+    window.SetStoredPosition(100, 120);
+    EXPECT_EQ(window.Left(), 100) << "a place on the screens is kept";
+    EXPECT_EQ(window.Top(), 120);
+    window.SetBounds(5000, -300, 300, 200);
+    EXPECT_EQ(window.Left(), 5000) << "code may put a window off the screens";
+    EXPECT_EQ(window.Top(), -300);
 }
 
 } // namespace

@@ -245,3 +245,53 @@ TEST(XmlTest, SaveXmlReplacesTheFileWhole) {
 }
 
 } // namespace
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+TEST(XmlTest, NestingDeeperThanTheLimitIsRefused) {
+    fw::XmlDocument doc;
+    EXPECT_TRUE(doc.LoadXml(Nested(fw::XmlDocument::MaxDepth)));
+    std::string error;
+    for (int depth : {fw::XmlDocument::MaxDepth + 1, 300000}) {
+        EXPECT_FALSE(doc.LoadXml(Nested(depth), &error)) << depth;
+        EXPECT_NE(error.find("nested"), std::string::npos) << error;
+        EXPECT_TRUE(doc.DocumentElement().IsNil());
+    }
+}
+
+// Shapes whose cost would grow faster than the file: a tag with a vast number of attributes,
+// a vast document type.
+TEST(XmlTest, TagsOfNoRealFileAreRefused) {
+    std::string attributes = "<a";
+    for (int i = 0; i < 5000; ++i)
+        attributes += " a" + std::to_string(i) + "='>'";
+    const std::string doctype =
+        "<!DOCTYPE a [<!ATTLIST a " + std::string(70000, 'x') + " CDATA 'v'>]><a/>";
+    for (const std::string& text : {attributes + "/>", doctype}) {
+        fw::XmlDocument doc;
+        std::string error;
+        EXPECT_FALSE(doc.LoadXml(text, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    fw::XmlDocument doc;
+    EXPECT_TRUE(doc.LoadXml("<!DOCTYPE a [<!ENTITY e 'v'>]><a x='&e;' y=\"[>]\"><!-- = = --></a>"));
+    EXPECT_EQ(doc.DocumentElement().GetAttribute("x"), "v");
+}
+
+TEST(XmlTest, AppendingANodeThatHasAParentMovesIt) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<root><first/><second/></root>"));
+    const fw::XmlNode root = doc.DocumentElement();
+    root.Child(1).AppendChild(root.Child(0));
+    ASSERT_EQ(root.ChildCount(), 1);
+    EXPECT_EQ(root.Child(0).Name(), "second");
+    EXPECT_EQ(root.Child(0).Child(0).Name(), "first");
+    EXPECT_TRUE(root.Child(0).Child(0).AppendChild(root).IsNil());
+}

@@ -64,6 +64,12 @@ reply=$("$SEND" save) || fail "save: the sender failed"
 grep -q 'Saves.xml' <<<"$reply" && grep -q 'ShScripts' <<<"$reply" && grep -q 'Read me' <<<"$reply" ||
     fail "save: missing items: $reply"
 grep -q 'hidden' <<<"$reply" && fail "save lists a hidden item: $reply"
+# To a pipe the sender writes the reply's bytes exactly; to a terminal one name a line.
+"$SEND" save >"$SANDBOX/save.out" || fail "save to a file: the sender failed"
+printf '%s' "$expected" | cmp -s - "$SANDBOX/save.out" || fail "save to a file: $(od -c "$SANDBOX/save.out")"
+/usr/bin/python3 "$HERE/on_terminal.py" "$SEND" save >"$SANDBOX/save.tty" || fail "save on a terminal failed"
+(cd "$DATA" && LC_ALL=C ls -1) | sed 's/$/\r/' | cmp -s - "$SANDBOX/save.tty" ||
+    fail "save on a terminal: $(od -c "$SANDBOX/save.tty")"
 
 # A name that is no favourite, and one that is a path.
 for name in "Nope" "../Quillonbarrow/Saves.xml"; do

@@ -99,6 +99,21 @@ TEST_F(FavouriteTest, WithoutAPairFileTheFavouritesListNamesThePair) {
     ExpectPair(music, photos);
 }
 
+// A name that is no file name is looked up in the favourites list alone, never as a path.
+TEST_F(FavouriteTest, ANameThatIsNoFileNameIsFoundInTheFavouritesList) {
+    F_Princ& window = OpenWindow();
+    WritePairFile("sub/Inner", Stored(photos) + "\r" + Stored(photos) + "\r");
+    for (const std::string& name : {std::string("sub/Inner"), std::string(".."),
+                                    std::string("a/b/"), std::string("a\0b", 3)}) {
+        SCOPED_TRACE(name);
+        AddFavourite(name, Stored(music), Stored(backup));
+        StandartMethods::File1 = nullptr;
+        StandartMethods::File2 = nullptr;
+        EXPECT_TRUE(window.OpenSavedWithName(name));
+        ExpectPair(music, backup);
+    }
+}
+
 TEST_F(FavouriteTest, WhatCannotBeResolvedGivesFalseAndLeavesThePair) {
     F_Princ& window = OpenWindow();
     StandartMethods::File1 = music;
@@ -115,9 +130,7 @@ TEST_F(FavouriteTest, WhatCannotBeResolvedGivesFalseAndLeavesThePair) {
     AddFavourite("ListGone", Stored(photos), gone);
     AddFavourite("ListEmpty", "", "");
     WritePairFile("sub/Inner", Stored(photos) + "\r" + Stored(backup) + "\r");
-    AddFavourite("sub/Inner", Stored(photos), Stored(backup));
-    AddFavourite("..", Stored(photos), Stored(backup));
-    AddFavourite(std::string("a\0b", 3), Stored(photos), Stored(backup));
+    AddFavourite("", Stored(photos), Stored(backup));
 
     for (const std::string& name :
          {std::string("OneLine"), std::string("Empty"), std::string("Gone"), std::string("Garbage"),

@@ -155,7 +155,7 @@ void F_Saves::Event_PanelOpen() {
         const double top = 0.25 * Height();
         SetPosition(static_cast<int>(left), static_cast<int>(top));
     } else {
-        SetPosition(StandartMethods::FavsWinLeft, StandartMethods::FavsWinTop);
+        SetStoredPosition(StandartMethods::FavsWinLeft, StandartMethods::FavsWinTop);
     }
     // Before the panel shows: the list must never paint with rows of no height.
     ListBox1.RowHeight = 26;

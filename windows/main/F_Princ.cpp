@@ -130,7 +130,7 @@ void F_Princ::Event_Open() {
     // One move, not Left then Top: Moved stores both at once and must not store a half-applied
     // position.
     if (StandartMethods::MainWinLeft != 0 || StandartMethods::MainWinTop != 0)
-        SetPosition(StandartMethods::MainWinLeft, StandartMethods::MainWinTop);
+        SetStoredPosition(StandartMethods::MainWinLeft, StandartMethods::MainWinTop);
     SourcePathTxt = Strings::NothingSelectedStr();
     TargetPathTxt = Strings::NothingSelectedStr();
     SyncButtonEnabled = false;

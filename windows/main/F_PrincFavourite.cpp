@@ -48,17 +48,19 @@ bool F_Princ::OpenSavedWithName(const std::string& name) {
     // The run under way keeps its pair; a start by name would have to replace it.
     if (Running())
         return false;
-    const fw::FolderItemPtr folder = App::ProgramFolder();
-    // Child refuses a name that is not a single file name.
-    const fw::FolderItemPtr file = folder ? folder->Child(name) : nullptr;
-    if (!file)
+    // No favourite is started for no name: an empty start-up favourite means none.
+    if (name.empty())
         return false;
+    const fw::FolderItemPtr folder = App::ProgramFolder();
+    // Child refuses a name that is not a single file name ("a/b", ".."): such a name is only ever
+    // looked up in the favourites list, never taken as a path.
+    const fw::FolderItemPtr file = folder ? folder->Child(name) : nullptr;
     fw::FolderItemPtr source;
     fw::FolderItemPtr target;
     // Without a pair file the favourites list names the pair, so that a favourite can be started
     // on an installation that never wrote pair files.
-    const bool found =
-        file->Exists() ? ReadPairFile(file, source, target) : FindFavourite(name, source, target);
+    const bool found = file && file->Exists() ? ReadPairFile(file, source, target)
+                                              : FindFavourite(name, source, target);
     if (!found)
         return false;
     StandartMethods::File1 = source;
