@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 
 #include "framework/AppleEventService.h"
+#include "framework/HTTPSocket.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -48,6 +49,7 @@ Runtime::Runtime(int& argc, char** argv) {
 Runtime::~Runtime() {
     AppleEventService::Unregister();
     DestroyAllWindows();
+    HTTPSocket::FreeReleased();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qtApplication.reset();
 }

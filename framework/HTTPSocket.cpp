@@ -51,11 +51,15 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+const char* const kKeeperName = "fw.HTTPSocket.keeper";
+
 // Holds a released socket until its exchange has ended; freed with the application at the latest.
 class Keeper : public QObject {
 public:
     explicit Keeper(std::unique_ptr<HTTPSocket> socket)
-        : QObject(QCoreApplication::instance()), socket_(std::move(socket)) {}
+        : QObject(QCoreApplication::instance()), socket_(std::move(socket)) {
+        setObjectName(kKeeperName);
+    }
 
 private:
     std::unique_ptr<HTTPSocket> socket_;
@@ -283,6 +287,14 @@ void HTTPSocket::ReleaseWhenDone(std::unique_ptr<HTTPSocket> socket) {
         return;
     Impl& impl = *socket->impl_;
     impl.keeper = new Keeper(std::move(socket));
+}
+
+void HTTPSocket::FreeReleased() {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        for (QObject* keeper :
+             application->findChildren<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly))
+            delete keeper;
+    }
 }
 
 void HTTPSocket::Event_PageReceived(const std::string& url, int httpStatus,

@@ -59,6 +59,9 @@ public:
     // The framework keeps the socket until its exchange has ended and its outcome has been
     // raised, then frees it; an idle socket is freed at once.
     static void ReleaseWhenDone(std::unique_ptr<HTTPSocket> socket);
+    // Ends and frees the released sockets still under way; the runtime does so before the toolkit
+    // ends, which cannot free an exchange it is still running.
+    static void FreeReleased();
 
 protected:
     virtual void Event_PageReceived(const std::string& url, int httpStatus,
