@@ -82,7 +82,7 @@ bool WindowWidget::event(QEvent* event) {
 void WindowWidget::paintEvent(QPaintEvent* event) {
     const int top = owner_ ? owner_->ContentTop() : 0;
     const QRegion asked = event->region().translated(0, -top);
-    const QRegion stale = asked - fresh_;
+    const QRegion stale = (asked - fresh_) & QRect(0, 0, width(), height() - top);
     if (!stale.isEmpty())
         Render(stale.boundingRect());
     fresh_ -= asked;
