@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -299,16 +300,30 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int width, i
 
 void Graphics::DrawRotatedPicture(const PicturePtr& picture, double x, double y, double angle) {
     QImage& image = impl_->surface.Image();
-    if (!picture || image.isNull())
+    const QRect clip = impl_->surface.Writable();
+    if (!picture || image.isNull() || clip.isEmpty())
         return;
+    // A clipped painter samples a turned picture otherwise: under a clip the picture turns on a
+    // copy of the whole image, and the clip's pixels come back from the copy.
+    const bool clipped = clip != image.rect();
+    QImage copy = clipped ? image.copy() : QImage();
+    QImage& target = clipped ? copy : image;
     const QImage source = internal::ToImage(*picture);
-    QPainter painter(&image);
-    painter.setClipRect(impl_->surface.Writable());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(x, y);
-    // A growing angle turns clockwise on the screen.
-    painter.rotate(angle * 180.0 / std::numbers::pi);
-    painter.drawImage(QPointF(-picture->Width() / 2.0, -picture->Height() / 2.0), source);
+    {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(x, y);
+        // A growing angle turns clockwise on the screen.
+        painter.rotate(angle * 180.0 / std::numbers::pi);
+        painter.drawImage(QPointF(-picture->Width() / 2.0, -picture->Height() / 2.0), source);
+    }
+    if (!clipped)
+        return;
+    const int bytes = image.depth() / 8;
+    for (int row = clip.top(); row <= clip.bottom(); ++row)
+        std::memcpy(image.scanLine(row) + clip.left() * bytes,
+                    copy.constScanLine(row) + clip.left() * bytes,
+                    static_cast<size_t>(clip.width() * bytes));
 }
 
 Color Graphics::Pixel(int x, int y) const {
