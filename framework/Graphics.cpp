@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -206,6 +207,7 @@ void Graphics::DrawString(const std::string& text, int x, int y, int wrapWidth, 
     const QStringList lines = LayOut(text, QFontMetricsF(font, &image), wrapWidth, condense);
     const int lineHeight = TextHeight();
     QPainter painter(&image);
+    painter.setClipRect(impl_->surface.Writable());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(QColor(ForeColor.Red, ForeColor.Green, ForeColor.Blue));
@@ -243,58 +245,85 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int width, i
     const PicturePtr maskPicture = picture->Internals().mask;
     const QImage mask = maskPicture ? maskPicture->Internals().colour : QImage();
 
-    const int firstColumn = std::max(0, -x);
-    const int lastColumn = std::min(width, surface.Width() - x);
-    const int firstRow = std::max(0, -y);
-    const int lastRow = std::min(height, surface.Height() - y);
-    if (firstColumn >= lastColumn || firstRow >= lastRow)
-        return;
-    const int count = lastColumn - firstColumn;
-
     // Nearest neighbour: each destination pixel takes the source pixel under its centre.
     auto sourceOf = [](int i, int destinationSize, int sourceStart, int sourceSize) {
         return sourceStart + static_cast<int>((2LL * i + 1) * sourceSize / (2LL * destinationSize));
     };
-    std::vector<int> columns(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k)
-        columns[k] = sourceOf(firstColumn + k, width, sourceX, sourceWidth);
+    // Source columns grow with the destination's, so those inside the picture are one run.
+    const QRect area = surface.Writable();
+    int firstColumn = std::max(0, area.left() - x);
+    int lastColumn = std::min(width, area.right() + 1 - x);
+    while (firstColumn < lastColumn && sourceOf(firstColumn, width, sourceX, sourceWidth) < 0)
+        ++firstColumn;
+    while (firstColumn < lastColumn &&
+           sourceOf(lastColumn - 1, width, sourceX, sourceWidth) >= colour.width())
+        --lastColumn;
+    const int firstRow = std::max(0, area.top() - y);
+    const int lastRow = std::min(height, area.bottom() + 1 - y);
+    if (firstColumn >= lastColumn || firstRow >= lastRow)
+        return;
+    const int count = lastColumn - firstColumn;
 
-    std::vector<QRgb> colours(static_cast<size_t>(count));
-    std::vector<std::uint8_t> opacities(static_cast<size_t>(count));
-    const int sourceColumns = colour.width();
-    const int sourceRows = colour.height();
+    // Drawn at its own width, a row of the picture is laid over as it stands.
+    const int firstSource = sourceOf(firstColumn, width, sourceX, sourceWidth);
+    const bool direct = width == sourceWidth && mask.isNull();
+    std::vector<int> columns(static_cast<size_t>(direct ? 0 : count));
+    for (int k = 0; k < static_cast<int>(columns.size()); ++k)
+        columns[k] = sourceOf(firstColumn + k, width, sourceX, sourceWidth);
+    std::vector<QRgb> colours(columns.size());
+    std::vector<std::uint8_t> opacities(mask.isNull() ? 0 : columns.size());
+    int gatheredRow = -1;
     for (int j = firstRow; j < lastRow; ++j) {
         const int sourceRow = sourceOf(j, height, sourceY, sourceHeight);
-        if (sourceRow < 0 || sourceRow >= sourceRows)
+        if (sourceRow < 0 || sourceRow >= colour.height())
             continue;
         const QRgb* colourRow = reinterpret_cast<const QRgb*>(colour.constScanLine(sourceRow));
-        const QRgb* maskRow =
-            mask.isNull() ? nullptr : reinterpret_cast<const QRgb*>(mask.constScanLine(sourceRow));
-        for (int k = 0; k < count; ++k) {
-            const int column = columns[k];
-            if (column < 0 || column >= sourceColumns) {
-                opacities[k] = 0;
-                continue;
-            }
-            colours[k] = colourRow[column] & 0xFFFFFFu;
-            opacities[k] =
-                static_cast<std::uint8_t>(maskRow ? 255 - internal::GreyOf(maskRow[column]) : 255);
+        if (direct) {
+            surface.BlendRow(y + j, x + firstColumn, count, colourRow + firstSource, nullptr);
+            continue;
         }
-        surface.BlendRow(y + j, x + firstColumn, count, colours.data(), opacities.data());
+        if (sourceRow != gatheredRow) {
+            for (int k = 0; k < count; ++k)
+                colours[k] = colourRow[columns[k]];
+            if (!mask.isNull()) {
+                const QRgb* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(sourceRow));
+                for (int k = 0; k < count; ++k)
+                    opacities[k] =
+                        static_cast<std::uint8_t>(255 - internal::GreyOf(maskRow[columns[k]]));
+            }
+            gatheredRow = sourceRow;
+        }
+        surface.BlendRow(y + j, x + firstColumn, count, colours.data(),
+                         opacities.empty() ? nullptr : opacities.data());
     }
 }
 
 void Graphics::DrawRotatedPicture(const PicturePtr& picture, double x, double y, double angle) {
     QImage& image = impl_->surface.Image();
-    if (!picture || image.isNull())
+    const QRect clip = impl_->surface.Writable();
+    if (!picture || image.isNull() || clip.isEmpty())
         return;
+    // A clipped painter samples a turned picture otherwise: under a clip the picture turns on a
+    // copy of the whole image, and the clip's pixels come back from the copy.
+    const bool clipped = clip != image.rect();
+    QImage copy = clipped ? image.copy() : QImage();
+    QImage& target = clipped ? copy : image;
     const QImage source = internal::ToImage(*picture);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(x, y);
-    // A growing angle turns clockwise on the screen.
-    painter.rotate(angle * 180.0 / std::numbers::pi);
-    painter.drawImage(QPointF(-picture->Width() / 2.0, -picture->Height() / 2.0), source);
+    {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(x, y);
+        // A growing angle turns clockwise on the screen.
+        painter.rotate(angle * 180.0 / std::numbers::pi);
+        painter.drawImage(QPointF(-picture->Width() / 2.0, -picture->Height() / 2.0), source);
+    }
+    if (!clipped)
+        return;
+    const int bytes = image.depth() / 8;
+    for (int row = clip.top(); row <= clip.bottom(); ++row)
+        std::memcpy(image.scanLine(row) + clip.left() * bytes,
+                    copy.constScanLine(row) + clip.left() * bytes,
+                    static_cast<size_t>(clip.width() * bytes));
 }
 
 Color Graphics::Pixel(int x, int y) const {

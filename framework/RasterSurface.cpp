@@ -27,26 +27,38 @@ QRgb Opaque(Color color) {
 // Source-over of an opaque colour at opacity a (1 to 254) onto a destination pixel. The
 // arithmetic works on straight colours, so that an opaque destination gets exactly
 // (s * a + d * (255 - a)) / 255, the fraction dropped.
-QRgb Over(QRgb destination, QRgb source, int a, Kind kind) {
+template <Kind kind> QRgb Over(QRgb destination, QRgb source, int a) {
     const int s[3] = {qRed(source), qGreen(source), qBlue(source)};
-    if (kind == Kind::Opaque) {
+    if constexpr (kind == Kind::Opaque) {
         const int d[3] = {qRed(destination), qGreen(destination), qBlue(destination)};
         int out[3];
         for (int i = 0; i < 3; ++i)
             out[i] = (s[i] * a + d[i] * (255 - a)) / 255;
         return qRgb(out[0], out[1], out[2]);
+    } else {
+        const int destinationAlpha = qAlpha(destination);
+        const QRgb straight =
+            kind == Kind::Premultiplied ? qUnpremultiply(destination) : destination;
+        const int d[3] = {qRed(straight), qGreen(straight), qBlue(straight)};
+        const int rest = destinationAlpha * (255 - a);
+        const int total = a * 255 + rest;
+        int out[3];
+        for (int i = 0; i < 3; ++i)
+            out[i] = static_cast<int>(
+                (static_cast<long>(s[i]) * a * 255 + static_cast<long>(d[i]) * rest) / total);
+        const QRgb result = qRgba(out[0], out[1], out[2], total / 255);
+        return kind == Kind::Premultiplied ? qPremultiply(result) : result;
     }
-    const int destinationAlpha = qAlpha(destination);
-    const QRgb straight = kind == Kind::Premultiplied ? qUnpremultiply(destination) : destination;
-    const int d[3] = {qRed(straight), qGreen(straight), qBlue(straight)};
-    const int rest = destinationAlpha * (255 - a);
-    const int total = a * 255 + rest;
-    int out[3];
-    for (int i = 0; i < 3; ++i)
-        out[i] = static_cast<int>(
-            (static_cast<long>(s[i]) * a * 255 + static_cast<long>(d[i]) * rest) / total);
-    const QRgb result = qRgba(out[0], out[1], out[2], total / 255);
-    return kind == Kind::Premultiplied ? qPremultiply(result) : result;
+}
+
+template <Kind kind>
+void BlendSpan(QRgb* row, const QRgb* colours, const std::uint8_t* opacities, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int a = opacities[i];
+        if (a == 0)
+            continue;
+        row[i] = a >= 255 ? (0xFF000000u | colours[i]) : Over<kind>(row[i], colours[i], a);
+    }
 }
 
 } // namespace
@@ -64,10 +76,11 @@ void RasterSurface::Prepare() {
 }
 
 void RasterSurface::FillSpan(int y, int x0, int x1, Color color) {
-    if (y < 0 || y >= Height())
+    const QRect area = Writable();
+    if (y < area.top() || y > area.bottom())
         return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, Width() - 1);
+    x0 = std::max(x0, area.left());
+    x1 = std::min(x1, area.right());
     if (x0 > x1)
         return;
     Prepare();
@@ -78,8 +91,9 @@ void RasterSurface::FillSpan(int y, int x0, int x1, Color color) {
 void RasterSurface::FillRect(int x, int y, int width, int height, Color color) {
     if (width <= 0 || height <= 0)
         return;
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + height, Height());
+    const QRect area = Writable();
+    const int top = std::max(y, area.top());
+    const int bottom = std::min(y + height, area.bottom() + 1);
     for (int row = top; row < bottom; ++row)
         FillSpan(row, x, x + width - 1, color);
 }
@@ -90,10 +104,11 @@ void RasterSurface::Clear(int x, int y, int width, int height) {
     Prepare();
     const QRgb blank =
         clearsToTransparent_ && image_->hasAlphaChannel() ? QRgb(0) : QRgb(0xFFFFFFFFu);
-    const int left = std::max(x, 0);
-    const int right = std::min(x + width, Width());
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + height, Height());
+    const QRect area = Writable();
+    const int left = std::max(x, area.left());
+    const int right = std::min(x + width, area.right() + 1);
+    const int top = std::max(y, area.top());
+    const int bottom = std::min(y + height, area.bottom() + 1);
     for (int row = top; row < bottom && left < right; ++row) {
         QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(row));
         std::fill(line + left, line + right, blank);
@@ -102,19 +117,33 @@ void RasterSurface::Clear(int x, int y, int width, int height) {
 
 void RasterSurface::BlendRow(int y, int x, int count, const QRgb* colours,
                              const std::uint8_t* opacities) {
-    if (y < 0 || y >= Height())
+    const QRect area = Writable();
+    if (y < area.top() || y > area.bottom())
+        return;
+    const int first = std::max(0, area.left() - x);
+    const int last = std::min(count, area.right() + 1 - x);
+    if (first >= last)
         return;
     Prepare();
-    const Kind kind = KindOf(image_->format());
-    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
-    const int first = std::max(0, -x);
-    const int last = std::min(count, Width() - x);
-    for (int i = first; i < last; ++i) {
-        const int a = opacities[i];
-        if (a == 0)
-            continue;
-        QRgb& pixel = row[x + i];
-        pixel = a >= 255 ? (0xFF000000u | colours[i]) : Over(pixel, colours[i], a, kind);
+    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y)) + x + first;
+    colours += first;
+    const int span = last - first;
+    if (!opacities) {
+        for (int i = 0; i < span; ++i)
+            row[i] = 0xFF000000u | colours[i];
+        return;
+    }
+    opacities += first;
+    switch (KindOf(image_->format())) {
+    case Kind::Opaque:
+        BlendSpan<Kind::Opaque>(row, colours, opacities, span);
+        break;
+    case Kind::Straight:
+        BlendSpan<Kind::Straight>(row, colours, opacities, span);
+        break;
+    case Kind::Premultiplied:
+        BlendSpan<Kind::Premultiplied>(row, colours, opacities, span);
+        break;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -150,62 +151,67 @@ int Lift(int fd) {
     return fd < 0 ? -1 : ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
 }
 
-// The child between fork and exec: async-signal-safe calls only.
-[[noreturn]] void ExecChild(const char* path, char* const* argv, int input, int output,
-                            int statusFd, bool terminal) {
-    input = Lift(input);
-    output = Lift(output);
-    statusFd = Lift(statusFd);
-    if (terminal && (::setsid() < 0 || ::ioctl(input, TIOCSCTTY, 0) < 0))
-        _exit(127);
-    if (::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(output, 2) < 0)
-        _exit(127);
-    if (::dup2(statusFd, 3) < 0 || ::fcntl(3, F_SETFD, FD_CLOEXEC) < 0)
-        _exit(127);
-    ::closefrom(4);
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    for (int signal = 1; signal < NSIG; ++signal)
-        ::sigaction(signal, &standard, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execv(path, argv);
-    int error = errno;
-    [[maybe_unused]] ssize_t ignored = ::write(3, &error, sizeof error);
-    _exit(127);
-}
-
-// Starts path with arguments, input and output (stdout and stderr) given; on a terminal the child
-// leads its own session with input as its controlling terminal. -1 when it could not start.
-pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int input,
-            int output, bool terminal) {
+// Starts path with arguments after the file actions, its signals at their defaults and
+// unblocked, descriptors from 3 up closed. posix_spawn runs the child in this address space
+// until it execs, so that a large program does not copy its page tables for every start.
+// -1 when it could not start.
+pid_t SpawnWith(const std::string& path, const std::vector<std::string>& arguments,
+                posix_spawn_file_actions_t& actions, short flags) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    if (::posix_spawnattr_init(&attributes) != 0)
+        return -1;
+    sigset_t all;
+    sigset_t none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    pid_t pid = -1;
+    if (::posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0 &&
+        ::posix_spawnattr_setflags(&attributes, static_cast<short>(flags | POSIX_SPAWN_SETSIGDEF |
+                                                                   POSIX_SPAWN_SETSIGMASK)) == 0 &&
+        ::posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+        ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+        ::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ) != 0)
+        pid = -1;
+    ::posix_spawnattr_destroy(&attributes);
+    return pid;
+}
 
-    int status[2];
-    if (::pipe2(status, O_CLOEXEC) < 0)
-        return -1;
-    pid_t pid = ::fork();
-    if (pid == 0)
-        ExecChild(path.c_str(), argv.data(), input, output, status[1], terminal);
-    ::close(status[1]);
-    if (pid < 0) {
-        ::close(status[0]);
-        return -1;
+// Starts path with arguments, input and output (stdout and stderr) given.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int input,
+            int output) {
+    input = Lift(input);
+    output = Lift(output);
+    pid_t pid = -1;
+    posix_spawn_file_actions_t actions;
+    if (input >= 0 && output >= 0 && ::posix_spawn_file_actions_init(&actions) == 0) {
+        if (::posix_spawn_file_actions_adddup2(&actions, input, 0) == 0 &&
+            ::posix_spawn_file_actions_adddup2(&actions, output, 1) == 0 &&
+            ::posix_spawn_file_actions_adddup2(&actions, output, 2) == 0)
+            pid = SpawnWith(path, arguments, actions, 0);
+        ::posix_spawn_file_actions_destroy(&actions);
     }
-    // The status pipe closes at exec; an errno arrives when exec failed.
-    int error = 0;
-    ssize_t count;
-    while ((count = ::read(status[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
-    ::close(status[0]);
-    if (count != 0) {
-        Reap(pid);
+    CloseFd(input);
+    CloseFd(output);
+    return pid;
+}
+
+// Starts path with arguments leading its own session, the terminal at terminalPath its
+// controlling terminal (a session leader opening a terminal takes it) and its input and output.
+pid_t SpawnOnTerminal(const std::string& path, const std::vector<std::string>& arguments,
+                      const std::string& terminalPath) {
+    pid_t pid = -1;
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0)
         return -1;
-    }
+    if (::posix_spawn_file_actions_addopen(&actions, 0, terminalPath.c_str(), O_RDWR, 0) == 0 &&
+        ::posix_spawn_file_actions_adddup2(&actions, 0, 1) == 0 &&
+        ::posix_spawn_file_actions_adddup2(&actions, 0, 2) == 0)
+        pid = SpawnWith(path, arguments, actions, POSIX_SPAWN_SETSID);
+    ::posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
@@ -248,7 +254,7 @@ int RunCollecting(const std::vector<std::string>& arguments, std::string* output
     }
     // Only our end: the program writes to a blocking pipe, as it would anywhere else.
     ::fcntl(pipe[0], F_SETFL, ::fcntl(pipe[0], F_GETFL) | O_NONBLOCK);
-    pid_t pid = Spawn(path, arguments, input, pipe[1], false);
+    pid_t pid = Spawn(path, arguments, input, pipe[1]);
     ::close(input);
     ::close(pipe[1]);
     if (pid < 0) {
@@ -353,13 +359,14 @@ struct Shell::Impl {
 namespace {
 
 // A terminal for the child: line feeds become CR LF, nothing is echoed (nobody types).
-bool OpenTerminal(int& master, int& slave) {
+bool OpenTerminal(int& master, int& slave, std::string& slavePath) {
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
         return false;
     char name[128];
     if (::grantpt(master) == 0 && ::unlockpt(master) == 0 &&
         ::ptsname_r(master, name, sizeof name) == 0) {
+        slavePath = name;
         slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
         termios settings{};
         if (slave >= 0 && ::tcgetattr(slave, &settings) == 0) {
@@ -384,11 +391,13 @@ bool OpenTerminal(int& master, int& slave) {
 
 void Shell::Impl::Start(const std::string& command) {
     int slave = -1;
-    if (!OpenTerminal(terminal, slave)) {
+    std::string slavePath;
+    if (!OpenTerminal(terminal, slave, slavePath)) {
         FailStart();
         return;
     }
-    pid = Spawn("/bin/sh", {"sh", "-c", command}, slave, slave, true);
+    // The settings made on slave hold while it stays open, until the child has the terminal.
+    pid = SpawnOnTerminal("/bin/sh", {"sh", "-c", command}, slavePath);
     // Only the child holds the terminal now, so the master reads EIO once the child's side closes.
     ::close(slave);
     if (pid < 0) {

@@ -290,10 +290,12 @@ bool Window::IsActive() const {
     return internal::IsActiveDocument(*this);
 }
 
+// The controls go first: what the window paints below them as they repaint is painted once more
+// in full, and that painting then stands until it is shown.
 void Window::Refresh(bool eraseBackground) {
-    impl_->widget->RenderSurface();
     for (std::size_t i = 0; i < impl_->controls.size(); ++i)
         impl_->controls[i]->Refresh(eraseBackground);
+    impl_->widget->RenderSurface();
     impl_->widget->update();
 }
 

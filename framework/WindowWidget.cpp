@@ -1,5 +1,6 @@
 #include "framework/WindowWidget.h"
 
+#include "framework/GraphicsImpl.h"
 #include "framework/GraphicsInternals.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
@@ -8,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace fw::internal {
@@ -28,6 +30,11 @@ WindowWidget::WindowWidget(Window& owner, Qt::WindowFlags flags)
 WindowWidget::~WindowWidget() = default;
 
 void WindowWidget::RenderSurface() {
+    Render(QRect());
+    fresh_ = surface_.rect();
+}
+
+void WindowWidget::Render(const QRect& area) {
     if (!owner_)
         return;
     // The surface is the content's, below the menu bar.
@@ -36,20 +43,28 @@ void WindowWidget::RenderSurface() {
         surface_ = QImage();
         return;
     }
-    if (surface_.size() != content)
+    // Only a surface painted before in full can be painted again in part.
+    QRect clip = area & QRect(QPoint(0, 0), content);
+    if (surface_.size() != content) {
         surface_ = QImage(content, QImage::Format_ARGB32_Premultiplied);
+        clip = QRect();
+    }
     const bool translucent = WindowWidgetAccess::Translucent(*owner_);
-    if (translucent)
-        surface_.fill(Qt::transparent);
-    else if (owner_->HasBackColor)
-        surface_.fill(ToQColor(owner_->BackColor));
-    else
-        surface_.fill(palette().color(QPalette::Window));
+    const QColor back = translucent            ? QColor(Qt::transparent)
+                        : owner_->HasBackColor ? ToQColor(owner_->BackColor)
+                                               : palette().color(QPalette::Window);
+    if (clip.isNull()) {
+        surface_.fill(back);
+    } else {
+        QPainter painter(&surface_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(clip, back);
+    }
     {
         std::unique_ptr<Graphics> g = GraphicsOn(&surface_, translucent);
+        g->Internals().surface.SetClip(clip);
         WindowWidgetAccess::Paint(*owner_, *g);
     }
-    fresh_ = true;
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -62,13 +77,18 @@ bool WindowWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void WindowWidget::paintEvent(QPaintEvent*) {
-    if (!fresh_)
-        RenderSurface();
-    fresh_ = false;
+// Paints what the event asks for: the part of it that no Refresh painted since it was last shown
+// is painted afresh, alone.
+void WindowWidget::paintEvent(QPaintEvent* event) {
+    const int top = owner_ ? owner_->ContentTop() : 0;
+    const QRegion asked = event->region().translated(0, -top);
+    const QRegion stale = (asked - fresh_) & QRect(0, 0, width(), height() - top);
+    if (!stale.isEmpty())
+        Render(stale.boundingRect());
+    fresh_ -= asked;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, owner_ ? owner_->ContentTop() : 0, surface_);
+    painter.drawImage(0, top, surface_);
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {

@@ -3,6 +3,7 @@
 // The toolkit window behind a framework window; framework files only.
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "framework/PressTracker.h"
@@ -22,7 +23,7 @@ public:
 
     // The window is going: no more events reach it.
     void Detach() { owner_ = nullptr; }
-    // Paints the surface now, also while hidden; the next paint event shows it.
+    // Paints the whole surface now, also while hidden; the next paint event shows it.
     void RenderSurface();
 
 protected:
@@ -36,11 +37,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Paints the surface within area (content coordinates), all of it for a null area or a
+    // surface of another size.
+    void Render(const QRect& area);
     void FeedInContent(const QMouseEvent& event);
 
     Window* owner_;
     QImage surface_;
-    bool fresh_ = false;
+    QRegion fresh_; // painted by RenderSurface and not shown since
     PressTracker press_;
 };
 

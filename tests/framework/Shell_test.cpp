@@ -117,6 +117,15 @@ TEST_F(ShellTest, DeliversOutputAsATerminal) {
     EXPECT_EQ(shell.Result(), "out\r\nerr\r\ntty\r\n");
 }
 
+// A prompt that writes to /dev/tty (a password asked by ssh) reaches the output too.
+TEST_F(ShellTest, TheTerminalIsTheControllingOne) {
+    Recording shell;
+    shell.Execute("echo asked > /dev/tty");
+    ASSERT_TRUE(fw::ProcessEventsUntil([&] { return shell.completions > 0; }, kWaitMs));
+    EXPECT_EQ(shell.Result(), "asked\r\n");
+    EXPECT_EQ(shell.ErrorCode(), 0);
+}
+
 TEST_F(ShellTest, RunsInItsOwnSession) {
     Recording shell;
     shell.Execute("echo $$; cat /proc/$$/stat");
