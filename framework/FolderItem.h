@@ -67,6 +67,9 @@ private:
 // Writes bytes to a temporary file in the same folder and renames it into place.
 bool AtomicWriteFile(const std::string& path, const std::string& bytes);
 
+// Gives the file the permission bits of mode (0700, say); false when they could not be set.
+bool SetPermissions(const std::string& path, int mode);
+
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 

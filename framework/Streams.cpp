@@ -83,6 +83,10 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+bool SetPermissions(const std::string& path, int mode) {
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -95,7 +95,7 @@ TEST_F(SavesEditorTest, ASelectedFavouriteShowsItsNamePathsAndSchedule) {
         EXPECT_FALSE(panel.DontReadBDD);
     }
     EXPECT_EQ(StandartMethods::EveryDay[5], "0-1500") << "showing a favourite stores nothing";
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::NotRunning);
+    EXPECT_FALSE(panel.RebuildAsked());
 }
 
 TEST_F(SavesEditorTest, WithNothingSelectedTheEditorIsClearedAndTheRadioButtonsKeepTheirValues) {

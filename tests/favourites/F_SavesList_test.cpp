@@ -109,10 +109,17 @@ TEST_F(SavesListTest, DeletingAFavouriteInTheMiddleSelectsTheNextOneWithItsOwnSc
     AddFavourite("Photos", photos, backup, 1, 6, "0-0");
     AddFavourite("Music", music, backup, 2, 0, "3-605");
     AddFavourite("Films", photos, music, 1, 12, "0-0");
-    sandbox.Write("home/.local/share/Quillonbarrow/Music", "pair\r");
-    sandbox.Write("home/.local/share/Quillonbarrow/Photos", "pair\r");
+    auto pairText = [](const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+        return StandartMethods::Code(source->GetSaveInfo()) + "\r" +
+               StandartMethods::Code(target->GetSaveInfo()) + "\r";
+    };
+    sandbox.Write("home/.local/share/Quillonbarrow/Music", pairText(music, backup));
+    sandbox.Write("home/.local/share/Quillonbarrow/Photos", pairText(photos, backup));
     F_Saves& panel = OpenPanel();
     ClickRow(panel, 1);
+    panel.CheckBox1_Action();
+    FinishRebuild(panel);
+    ASSERT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Music.timer"));
 
     fw::Simulate::Click(panel.DeleteButton, 50, 10);
     ExpectListsOfLength(2);
@@ -130,8 +137,13 @@ TEST_F(SavesListTest, DeletingAFavouriteInTheMiddleSelectsTheNextOneWithItsOwnSc
     const std::string stored = FavouritesFile();
     EXPECT_EQ(stored.find("nom=\"Music\""), std::string::npos) << stored;
     EXPECT_LT(stored.find("nom=\"Photos\""), stored.find("nom=\"Films\"")) << stored;
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::NotRunning)
-        << "a delete starts no rebuild";
+    FinishRebuild(panel);
+    for (const std::string& unit : UnitFiles())
+        EXPECT_EQ(unit.find("Music"), std::string::npos) << unit << ": its units go with it";
+    EXPECT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Films.timer"));
+    EXPECT_FALSE(std::filesystem::exists(fw::SpecialFolder::LaunchAgents()->Path() +
+                                         "/timers.target.wants/com.quillonbarrow.Music.timer"));
+    EXPECT_FALSE(std::filesystem::exists(App::ProgramFolder()->Path() + "/ShScripts/Music.sh"));
 }
 
 TEST_F(SavesListTest, DeletingTheLastRowLeavesNothingSelected) {
@@ -193,7 +205,7 @@ TEST_F(SavesListTest, TypingANameRenamesTheFavouriteStoresItAndRebuildsTheSchedu
     EXPECT_EQ(panel.ListBox1.Content, app->SaveNames);
     EXPECT_FALSE(panel.DontTouchNF);
     EXPECT_NE(FavouritesFile().find("nom=\"Holiday pictures\""), std::string::npos);
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::Pending);
+    EXPECT_TRUE(panel.RebuildAsked());
     EXPECT_TRUE(std::filesystem::exists(PairFile("Photos"))) << "the pair file keeps its name";
 
     FinishRebuild(panel);

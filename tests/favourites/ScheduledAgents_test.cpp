@@ -17,7 +17,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ScheduledAgents::Rebuild;
+
+// The rebuild, and systemctl run for what it asked.
+void Rebuild() {
+    ScheduledAgents::Rebuild();
+    ScheduledAgents::WaitForSystemd();
+}
 
 // systemd's user manager cannot run here: a systemctl first on PATH records each argument list
 // as one line, each argument in brackets, and what the unit folder held at each daemon-reload.
@@ -124,9 +129,10 @@ TEST_F(ScheduledAgentsTest, WritesScriptServiceTimerAndLinkThenReloadsAndStarts)
               "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Service]\nType=oneshot\n"
               "ExecStart=/bin/sh \"" +
                   Scripts() + "/Daily backup.sh\"\n");
-    EXPECT_EQ(sandbox.Read(Units() + "/" + daily + ".timer"),
-              "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Timer]\n"
-              "OnCalendar=Wed *-*-* 23:00:00\n\n[Install]\nWantedBy=timers.target\n");
+    EXPECT_EQ(
+        sandbox.Read(Units() + "/" + daily + ".timer"),
+        "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Timer]\n"
+        "OnCalendar=Wed *-*-* 23:00:00\nPersistent=true\n\n[Install]\nWantedBy=timers.target\n");
     EXPECT_NE(sandbox.Read(Units() + "/com.quillonbarrow.Hourly.timer")
                   .find("\n[Timer]\nOnActiveSec=7200s\nOnUnitActiveSec=7200s\n"),
               std::string::npos);
@@ -353,7 +359,7 @@ TEST(TimerTriggers, OneTriggerPerScheduleAndNoneForOneThatNeverRuns) {
         {1, 99, "0-0", "OnActiveSec=356400s\nOnUnitActiveSec=356400s\n"},
         {1, 0, "0-0", ""},
         {1, -3, "0-0", ""},
-        {2, 5, "1-75", "OnCalendar=Mon *-*-* 01:15:00\n"},
+        {2, 5, "1-75", "OnCalendar=Mon *-*-* 01:15:00\nPersistent=true\n"},
         {0, 2, "1-75", ""},
         {3, 2, "1-75", ""},
         {-1, 2, "1-75", ""},

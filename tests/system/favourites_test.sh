@@ -63,13 +63,13 @@ close_window "$main"
 wait_until 30 program_ended || fail "the program did not end"
 exit_status >/dev/null
 
-# What the timer would run: both passes, a record in the day log, a notice.
+# What the timer would run: the one-way run of the settings, a record in the day log, a notice.
 printf 'made in the copy' >"$MUSIC_COPY/from-copy.txt"
 rm "$MUSIC_COPY/song.ogg"
 before=$(cat "$(log_file)")
 sh "$SCRIPT" || fail "the scheduled script failed"
 [ "$(cat "$MUSIC_COPY/song.ogg" 2>/dev/null)" = song ] || fail "the script's forward pass"
-[ "$(cat "$MUSIC/from-copy.txt" 2>/dev/null)" = "made in the copy" ] || fail "its reverse pass"
+[ ! -e "$MUSIC/from-copy.txt" ] || fail "a one-way run made a reverse pass"
 after=$(cat "$(log_file)")
 [ "${after:0:${#before}}" = "$before" ] || fail "the day log lost its earlier text"
 grep -q 'Starting scheduled synchronization' "$(log_file)" || fail "no record of the scheduled run"
