@@ -223,6 +223,64 @@ TEST_F(SavesListTest, TypingANameRenamesTheFavouriteStoresItAndRebuildsTheSchedu
               calls.end());
 }
 
+// Keys typed a moment apart, as a user types, lead to one rebuild once the typing pauses; the
+// other scheduled favourite's timer is left as it runs.
+TEST_F(SavesListTest, QuickEditsInARowLeadToOneRebuild) {
+    AddFavourite("Photos", photos, backup, 1, 6);
+    AddFavourite("Music", music, backup, 2, 0, "3-605");
+    F_Saves& panel = OpenPanel();
+    ClickRow(panel, 0);
+    panel.CheckBox1_Action();
+    FinishRebuild(panel);
+    std::filesystem::remove(systemctlLog);
+
+    TypeName(panel, "H");
+    for (const char letter : std::string("oliday pic")) {
+        fw::ProcessEventsUntil([] { return false; }, 60);
+        EXPECT_TRUE(panel.RebuildAsked());
+        EXPECT_TRUE(SystemctlCalls().empty()) << "no rebuild while the keys come";
+        fw::Simulate::TypeText(panel.NameField, std::string(1, letter));
+    }
+    FinishRebuild(panel);
+
+    EXPECT_EQ(app->SaveNames[0], "Holiday pic");
+    EXPECT_EQ(SystemctlCalls(), (std::vector<std::string>{
+                                    "--user stop com.quillonbarrow.Photos.service",
+                                    "--user stop com.quillonbarrow.Photos.timer",
+                                    "--user daemon-reload",
+                                    "--user start com.quillonbarrow.Holiday\\x20pic.timer",
+                                }));
+}
+
+// Only a pair file of the favourite goes with it: never one of the program's own files, nor a
+// file of that name that holds something else.
+TEST_F(SavesListTest, DeletingAFavouriteNamedLikeAnotherFileLeavesThatFile) {
+    const std::string folder = App::ProgramFolder()->Path();
+    sandbox.Write("home/.local/share/Quillonbarrow/ShScripts/Other.sh", "script");
+    sandbox.Write("home/.local/share/Quillonbarrow/Read me", "the user's notes");
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/A folder");
+    sandbox.Write("home/.local/share/Quillonbarrow/Elsewhere",
+                  StandartMethods::Code(photos->GetSaveInfo()) + "\n" +
+                      StandartMethods::Code(music->GetSaveInfo()) + "\n");
+    const std::string names[] = {"Saves.xml", "ShScripts", "Read me", "A folder", "Elsewhere"};
+    for (const std::string& name : names)
+        AddFavourite(name, photos, backup);
+    F_Saves& panel = OpenPanel();
+    const std::string favouritesBefore = FavouritesFile();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ClickRow(panel, 0);
+        fw::Simulate::Click(panel.DeleteButton, 50, 10);
+        EXPECT_EQ(std::find(app->SaveNames.begin(), app->SaveNames.end(), name),
+                  app->SaveNames.end());
+        EXPECT_EQ(sandbox.Read(folder + "/ShScripts/Other.sh"), "script");
+        EXPECT_EQ(sandbox.Read(folder + "/Read me"), "the user's notes");
+        EXPECT_TRUE(std::filesystem::is_directory(folder + "/A folder"));
+        EXPECT_TRUE(std::filesystem::exists(folder + "/Elsewhere")) << "another pair's file";
+    }
+    EXPECT_NE(favouritesBefore.find("nom=\"Saves.xml\""), std::string::npos);
+}
+
 TEST_F(SavesListTest, ANameIsTakenAsTypedEvenWhenAnotherFavouriteHasIt) {
     AddFavourite("Photos", photos, backup);
     AddFavourite("Music", music, backup);

@@ -186,6 +186,51 @@ TEST_F(ScheduledAgentsTest, ScheduleThatNeverRunsGetsAServiceButNoTimer) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"[--user][daemon-reload]"});
 }
 
+// A favourite whose folder is missing gets no script, and so no units that would fail at every
+// firing; units it had from before are removed.
+TEST_F(ScheduledAgentsTest, FavouriteWithoutAScriptGetsNoUnits) {
+    AddScheduled("Unplugged", 2, 0, "1-75");
+    AddScheduled("Present", 1, 2, "0-0");
+    Rebuild();
+    ASSERT_TRUE(fs::exists(Units() + "/com.quillonbarrow.Unplugged.timer"));
+    fs::remove(CallLog());
+    app->SaveTarget[0] =
+        StandartMethods::Code(fw::FolderItem::FromPath(sandbox.Root() + "/gone")->GetSaveInfo());
+
+    Rebuild();
+
+    EXPECT_EQ(Names(Units()),
+              (std::vector<std::string>{"com.quillonbarrow.Present.service",
+                                        "com.quillonbarrow.Present.timer", "timers.target.wants"}));
+    EXPECT_EQ(Names(Wants()), std::vector<std::string>{"com.quillonbarrow.Present.timer"});
+    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"Present.sh"});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "[--user][stop][com.quillonbarrow.Unplugged.service]",
+                           "[--user][stop][com.quillonbarrow.Unplugged.timer]",
+                           "[--user][daemon-reload]",
+                       }))
+        << "the other favourite's timer is left as it runs";
+}
+
+// A rebuild touches only the files whose text changed, and restarts a timer whose schedule did.
+TEST_F(ScheduledAgentsTest, UnchangedUnitsAreLeftAsTheyAre) {
+    AddScheduled("Daily", 2, 0, "1-75");
+    AddScheduled("Hourly", 1, 2, "0-0");
+    Rebuild();
+    fs::remove(CallLog());
+    const auto written = fs::last_write_time(Units() + "/com.quillonbarrow.Hourly.timer");
+
+    Rebuild();
+    EXPECT_EQ(Calls(), std::vector<std::string>{}) << "nothing changed";
+
+    StandartMethods::EveryDay[0] = "2-75";
+    Rebuild();
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"[--user][daemon-reload]",
+                                        "[--user][restart][com.quillonbarrow.Daily.timer]"}));
+    EXPECT_EQ(fs::last_write_time(Units() + "/com.quillonbarrow.Hourly.timer"), written);
+}
+
 TEST_F(ScheduledAgentsTest, NameThatIsNoFileNameNeverActsAsAPath) {
     const std::string tooLong(253, 'x');
     const std::string names[] = {"../../escape", "a/b", "..", tooLong};
