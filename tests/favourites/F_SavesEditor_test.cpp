@@ -257,3 +257,25 @@ TEST_F(SavesEditorTest, ARowWithoutAWholeFavouriteBehindItShowsAndChangesNothing
 }
 
 } // namespace
+
+namespace {
+
+// Names and paths with line feeds show on one line; a long name shows its start.
+TEST_F(SavesEditorTest, NamesAndPathsShowOnOneLine) {
+    const std::string longName = "Holidays " + std::string(80, 'x') + " end";
+    Add("two\nlines", 0, 0, "0-0");
+    app->SaveSourcePath.back() = "/srv/new\nfolder";
+    Add(longName, 0, 0, "0-0");
+    F_Saves& panel = OpenPanel();
+
+    ClickRow(panel, 0);
+    EXPECT_EQ(panel.NameField.Text(), "two lines");
+    EXPECT_EQ(panel.SourcePathText.Text(), "/srv/new folder");
+    EXPECT_EQ(app->SaveNames[0], "two\nlines") << "the stored name is left as it is";
+
+    ClickRow(panel, 1);
+    EXPECT_EQ(panel.NameField.Text(), longName);
+    EXPECT_EQ(panel.NameField.SelStart(), 0) << "the field shows the name's start";
+}
+
+} // namespace
