@@ -129,8 +129,8 @@ void F_Saves::NameField_TextChange() {
     DontTouchNF = true;
     const std::string name = NameField.Text();
     app.SaveNames[static_cast<std::size_t>(i)] = name;
+    // The row's edit stores the favourites file (the list's CellAction): once a key is enough.
     ListBox1.EditCell(i, name);
-    app.SaveList();
     DontTouchNF = false;
     RestartRebuild();
 }

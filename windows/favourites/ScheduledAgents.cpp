@@ -48,14 +48,18 @@ template <class T> T ValueAt(const std::vector<T>& list, std::size_t i, T missin
     return i < list.size() ? list[i] : missing;
 }
 
-// The entries as they are now: deleting while counting would skip some.
+// The entries as they are now, read in one pass and in name order: deleting while counting would
+// skip some.
 std::vector<fw::FolderItemPtr> Items(const fw::FolderItemPtr& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Path(), error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     std::vector<fw::FolderItemPtr> items;
-    const int count = folder->Count();
-    for (int i = 1; i <= count; ++i) {
-        if (fw::FolderItemPtr item = folder->Item(i))
+    for (const std::string& name : names)
+        if (fw::FolderItemPtr item = folder->Child(name))
             items.push_back(item);
-    }
     return items;
 }
 
