@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "core/StandartMethods.h"
-#include "framework/AppleEventClient.h"
-#include "framework/Application.h"
+#include "framework/Shell.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFavourites = 5000;
+constexpr auto kTimeOut = std::chrono::seconds(120);
 std::string sandbox;
 
 void WriteFavourites() {
@@ -67,10 +68,16 @@ double StartOnce() {
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::string reply, error;
-    while (fw::SendAppleEvent("misc", "save", "", reply, error) != fw::AppleEventOutcome::Replied) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
+    // The program's own sender, each time a new client of the bus.
+    const std::vector<std::string> ask = {"timeout", "5", QB_BUNDLE_DIR "/bin/quillonbarrow-send",
+                                          "save"};
+    std::string reply;
+    while (fw::RunProgram(ask, &reply) != 0) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid || Clock::now() - start > kTimeOut) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
             return -1;
+        }
         usleep(2000);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -129,7 +136,6 @@ int main(int argc, char** argv) {
     setenv("QUILLONBARROW_SERVER_ROOT", "http://127.0.0.1:9/", 1);
     WriteFavourites();
 
-    fw::Runtime runtime(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,12 +17,7 @@ printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quill
 
 # systemd's user manager does not run here: a stand-in records what it is asked, and so does a
 # stand-in for the notifications of scheduled runs.
-mkdir -p "$SANDBOX/bin"
-for tool in systemctl notify-send; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/%s.calls"\n' "$SANDBOX" "$tool" >"$SANDBOX/bin/$tool"
-    chmod +x "$SANDBOX/bin/$tool"
-done
-export PATH="$SANDBOX/bin:$PATH"
+stand_ins systemctl notify-send
 
 
 start_program

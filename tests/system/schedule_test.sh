@@ -13,12 +13,7 @@ write_favourites "Music" "$MUSIC" "$COPY"
 printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
 
 # No user manager of systemd and no notification daemon here: stand-ins record their calls.
-mkdir -p "$SANDBOX/bin"
-for tool in systemctl notify-send; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/%s.calls"\n' "$SANDBOX" "$tool" >"$SANDBOX/bin/$tool"
-    chmod +x "$SANDBOX/bin/$tool"
-done
-export PATH="$SANDBOX/bin:$PATH"
+stand_ins systemctl notify-send
 UNITS="$CONFIG/systemd/user"
 TIMER="$UNITS/com.quillonbarrow.Music.timer"
 SCRIPT="$DATA/ShScripts/Music.sh"
