@@ -7,11 +7,12 @@
 namespace StringFunctions {
 
 std::string TruncString(const std::string& text, int maxWidth, bool middle, const std::string& font,
-                        int size) {
+                        int size, bool bold) {
     fw::PicturePtr scratch = fw::NewPicture(1, 1, 1);
     fw::Graphics& g = scratch->Graphics();
     g.TextFont = font;
     g.TextSize = size;
+    g.Bold = bold;
     if (g.StringWidth(text) <= maxWidth)
         return text;
 

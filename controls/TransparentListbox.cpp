@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int PageRows = 5;
+// A held arrow steps again after a short delay, then at this pace.
+constexpr int ArrowRepeatDelayMilliseconds = 400;
 constexpr int ArrowRepeatMilliseconds = 50;
 
 // Floor of a Double as an Integer, kept inside the Integer range.
@@ -22,7 +24,6 @@ int FloorToInt(double value) {
 
 TransparentListbox::TransparentListbox(fw::Window& window, std::string name)
     : fw::Canvas(window, std::move(name)) {
-    arrowRepeat_.SetPeriod(ArrowRepeatMilliseconds);
     arrowRepeat_.Action = [this] { RepeatArrowStep(); };
 }
 
@@ -82,8 +83,12 @@ void TransparentListbox::RaiseCellAction(int row) {
 
 void TransparentListbox::UpdateLayout() {
     LastIndex = RowCount() - 1;
-    if (ScrollBarShown())
-        StoreGeometry(ComputeGeometry(LoadScrollBarPieces(false)));
+    if (!ScrollBarShown())
+        return;
+    // The artwork's sizes do not change: read once for the layout, not at every row.
+    if (!layoutPieces_)
+        layoutPieces_ = LoadScrollBarPieces(false);
+    StoreGeometry(ComputeGeometry(*layoutPieces_));
 }
 
 void TransparentListbox::Event_Open() {
@@ -104,8 +109,10 @@ bool TransparentListbox::Event_MouseDown(int x, int y) {
         ArrowSBDragging = true;
         if (OnUpArrow(y)) {
             ArrowSBPressed = 1;
+            IncrementScrollingIndex(-1);
         } else if (OnDownArrow(y)) {
             ArrowSBPressed = 2;
+            IncrementScrollingIndex(1);
         } else {
             if (OnTrack(y)) {
                 if (y < SBTop)
@@ -118,8 +125,10 @@ bool TransparentListbox::Event_MouseDown(int x, int y) {
             }
             ArrowSBPressed = 0;
         }
-        if (!ScrollBarDragging)
+        if (!ScrollBarDragging) {
+            arrowRepeat_.SetPeriod(ArrowRepeatDelayMilliseconds);
             arrowRepeat_.SetMode(fw::Timer::ModeMultiple);
+        }
     }
     Refresh(true);
     return true;
@@ -129,18 +138,8 @@ void TransparentListbox::Event_MouseDrag(int x, int y) {
     pointerX_ = x;
     pointerY_ = y;
     if (ArrowSBDragging) {
-        if (InScrollBarColumn(x)) {
-            ArrowSBPressed = 0;
-            if (OnUpArrow(y) && !ScrollBarDragging) {
-                ArrowSBPressed = 1;
-                IncrementScrollingIndex(-1);
-            } else if (OnDownArrow(y) && !ScrollBarDragging) {
-                ArrowSBPressed = 2;
-                IncrementScrollingIndex(1);
-            }
-        } else {
-            ArrowSBPressed = 0;
-        }
+        // The arrow under the pointer looks pressed; the held-arrow timer does the stepping.
+        ArrowSBPressed = ArrowUnder(x, y);
     } else {
         ListIndex = RowUnder(y);
     }
@@ -165,12 +164,24 @@ void TransparentListbox::Event_MouseUp(int x, int y) {
     RaiseChange();
 }
 
+int TransparentListbox::ArrowUnder(int x, int y) const {
+    if (ScrollBarDragging || !InScrollBarColumn(x))
+        return 0;
+    if (OnUpArrow(y))
+        return 1;
+    return OnDownArrow(y) ? 2 : 0;
+}
+
 void TransparentListbox::RepeatArrowStep() {
     if (!ArrowSBDragging || ScrollBarDragging || !Enabled()) {
         arrowRepeat_.SetMode(fw::Timer::ModeOff);
         return;
     }
-    Event_MouseDrag(pointerX_, pointerY_);
+    arrowRepeat_.SetPeriod(ArrowRepeatMilliseconds);
+    ArrowSBPressed = ArrowUnder(pointerX_, pointerY_);
+    if (ArrowSBPressed != 0)
+        IncrementScrollingIndex(ArrowSBPressed == 1 ? -1 : 1);
+    Refresh(true);
 }
 
 bool TransparentListbox::Event_MouseWheel(int x, int y, int deltaX, int deltaY) {
@@ -198,10 +209,11 @@ void TransparentListbox::SetScrollingValue(int value) {
     RaiseChange();
 }
 
+// Filling a list row by row paints it once, when the event loop comes back.
 void TransparentListbox::AddRow(const std::string& text) {
     Content.push_back(text);
     UpdateLayout();
-    Refresh(true);
+    Invalidate();
     RaiseChange();
 }
 

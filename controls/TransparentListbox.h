@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     void UpdateLayout();
 
     int RowUnder(int y) const;
+    // 1 for the up arrow, 2 for the down arrow of the scroll bar at x, y; 0 elsewhere.
+    int ArrowUnder(int x, int y) const;
     bool InScrollBarColumn(int x) const;
     bool OnUpArrow(int y) const;
     bool OnDownArrow(int y) const;
@@ -96,7 +99,9 @@ private:
     void RaiseChange();
     void RaiseCellAction(int row);
 
-    // The toolkit sends drag events only when the pointer moves; a held arrow goes on stepping.
+    std::optional<ScrollBarPieces> layoutPieces_;
+
+    // A held arrow goes on stepping while the pointer stays on it, moved or not.
     void RepeatArrowStep();
     fw::Timer arrowRepeat_;
     int pointerX_ = 0;

@@ -1,9 +1,11 @@
 #include "controls/TransparentListbox.h"
 
+#include "controls/StringFunctions.h"
 #include "controls/mGraphics.h"
 #include "core/App.h"
 #include "framework/Text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 // Everything is composed afresh at each paint; nothing is cached.
@@ -11,6 +13,8 @@
 namespace {
 const fw::Color White = fw::RGB(255, 255, 255);
 const fw::Color Black = fw::RGB(0, 0, 0);
+// Room left of a row's text, and kept free right of it.
+constexpr int TextMargin = 6;
 
 int Int(double value) {
     return static_cast<int>(fw::ToInteger(value));
@@ -74,16 +78,20 @@ TransparentListbox::ScrollBarGeometry
 TransparentListbox::ComputeGeometry(const ScrollBarPieces& pieces) const {
     const double h = Height();
     const double allRows = static_cast<double>(RowCount()) * RowHeight;
+    const int arrows = pieces.downArrow.Height() + pieces.upArrow.Height();
+    const int ends = pieces.thumbTop.Height() + pieces.thumbBottom.Height();
     ScrollBarGeometry geometry;
-    geometry.trackLength =
-        h - pieces.trackTop.Height() - pieces.downArrow.Height() - pieces.upArrow.Height();
-    geometry.thumbMiddle = geometry.trackLength * h / allRows + 8.0 + 9.0;
-    geometry.thumbHeight =
-        Int(geometry.thumbMiddle + pieces.thumbTop.Height() + pieces.thumbBottom.Height());
-    geometry.thumbTop =
-        Int((pieces.trackTop.Height() - pieces.thumbTop.Height() - 2) +
-            geometry.trackLength * (static_cast<double>(ScrollingIndex) * RowHeight) / allRows);
-    geometry.rapport = geometry.trackLength / RowCount();
+    geometry.trackLength = h - pieces.trackTop.Height() - arrows;
+    // The thumb moves between the track's top and the arrows, never over them.
+    const int thumbStart = pieces.trackTop.Height() - pieces.thumbTop.Height() - 2;
+    const int room = Int(h) - arrows - thumbStart;
+    geometry.thumbMiddle =
+        std::min(geometry.trackLength * h / allRows + 8.0 + 9.0, static_cast<double>(room - ends));
+    geometry.thumbHeight = Int(geometry.thumbMiddle + ends);
+    const double travel = std::max(room - geometry.thumbHeight, 0);
+    const int greatest = GreatestScrollIndex();
+    geometry.rapport = greatest > 0 ? travel / greatest : 0.0;
+    geometry.thumbTop = thumbStart + Int(geometry.rapport * ScrollingIndex);
     return geometry;
 }
 
@@ -178,12 +186,17 @@ void TransparentListbox::DrawRows(fw::Graphics& g, bool scrollBarShown) const {
         target.TextFont = "System";
         target.TextSize = TextSize;
     };
-    for (int r = ScrollingIndex; r < RowCount(); ++r) {
+    // Only the rows in view, the last one cut by the bottom edge.
+    const int lastInView = ScrollingIndex + Height() / RowHeight;
+    for (int r = ScrollingIndex; r < RowCount() && r <= lastInView; ++r) {
         fw::PicturePtr row = fw::NewPicture(width, RowHeight, 32);
         if (!row)
             return;
-        const std::string& text = Content[static_cast<std::size_t>(r)];
         const bool selected = r == ListIndex;
+        // One line, cut with an ellipsis where the row ends.
+        const std::string text = StringFunctions::TruncString(
+            fw::SingleLine(Content[static_cast<std::size_t>(r)]), width - 2 * TextMargin, false,
+            "System", TextSize, selected);
         fw::Graphics& rg = row->Graphics();
         rg.Bold = selected;
         if (selected) {
@@ -198,11 +211,11 @@ void TransparentListbox::DrawRows(fw::Graphics& g, bool scrollBarShown) const {
             fw::Graphics& mg = rowMask->Graphics();
             mg.ForeColor = Black;
             setFont(mg);
-            mg.DrawString(text, 6, baseline);
+            mg.DrawString(text, TextMargin, baseline);
         }
         rg.ForeColor = White;
         setFont(rg);
-        rg.DrawString(text, 6, baseline);
+        rg.DrawString(text, TextMargin, baseline);
         g.DrawPicture(row, 0,
                       Int(static_cast<double>(r) * RowHeight -
                           static_cast<double>(ScrollingIndex) * RowHeight));

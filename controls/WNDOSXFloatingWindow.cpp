@@ -26,7 +26,6 @@ constexpr double kFadeSeconds = 0.3;
 WNDOSXFloatingWindow::WNDOSXFloatingWindow(Frame frame) : OSXWindow(frame) {}
 
 void WNDOSXFloatingWindow::Event_Open() {
-    SetTranslucent(true);
     SetHideTitleBar(true);
     BackColor = kWindowBack;
     HasBackColor = true;
@@ -61,17 +60,23 @@ void WNDOSXFloatingWindow::redrawBackground(bool force) {
         return;
 
     headerHeight = kHeaderHeight;
+    // Translucency needs a compositing manager to blend the body with what lies behind it;
+    // without one the body is opaque, and the window's shape cuts its rounded corners.
+    const bool translucent = fw::CompositingActive();
+    SetTranslucent(translucent);
     // A window without area has nothing to draw.
     p = fw::NewPicture(W, H, 32);
-    if (!p)
+    if (!p) {
+        SetShape(nullptr);
         return;
+    }
     fw::Graphics& G = p->Graphics();
     fw::Graphics& M = p->Mask(true)->Graphics();
 
     M.ForeColor = fw::RGB(255, 255, 255);
     M.ClearRect(0, 0, W, H);
-    M.ForeColor = kBodyOpacity;
-    G.ForeColor = fw::RGB(0, 0, 0);
+    M.ForeColor = translucent ? kBodyOpacity : fw::RGB(0, 0, 0);
+    G.ForeColor = translucent ? fw::RGB(0, 0, 0) : kWindowBack;
     G.FillRoundRect(0, 0, W, H, kCornerOval, kCornerOval);
     M.FillRoundRect(0, 0, W, H, kCornerOval, kCornerOval);
 
@@ -83,6 +88,7 @@ void WNDOSXFloatingWindow::redrawBackground(bool force) {
 
     drawTitle(G);
     drawFieldFrames(G);
+    SetShape(translucent ? nullptr : p->Mask(true));
 }
 
 void WNDOSXFloatingWindow::drawTitle(fw::Graphics& g) {

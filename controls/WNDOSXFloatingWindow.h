@@ -7,7 +7,8 @@
 #include <string>
 
 // A dark translucent floating panel without a system title bar: a rounded black body about 73 %
-// opaque, a two-tone title strip with the title in white, a frame around each visible edit
+// opaque (opaque dark grey, cut to its rounded shape, on a desktop without a compositing
+// manager), a two-tone title strip with the title in white, a frame around each visible edit
 // field. The user moves it by dragging its body; it fades out when it closes.
 //
 // The panel handles the window's Open, MouseDown, Paint and CancelClose itself and raises its

@@ -43,7 +43,10 @@ std::string Code(const std::string& aliasData);
 std::string Decode(const std::string& aliasText);
 std::string ClearSpacesLeft(const std::string& text);
 fw::PicturePtr MaskIt(const fw::PicturePtr& picture, const fw::PicturePtr& mask);
-void GenerateShFile(int i, const fw::FolderItemPtr& file);
+// The scheduled script of favourite i; "" when one of its folders cannot be found.
+std::string ShScriptText(int i);
+// Writes that script to the file; false when nothing was written.
+bool GenerateShFile(int i, const fw::FolderItemPtr& file);
 
 // Settings file
 fw::FolderItemPtr SettingsFile();

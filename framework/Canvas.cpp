@@ -67,6 +67,11 @@ public:
         picture_.reset();
     }
 
+    void Invalidate() {
+        fresh_ = false;
+        update();
+    }
+
     // The same picture until the next paint.
     PicturePtr LastPaint() {
         if (!picture_ && !image_.isNull())
@@ -147,6 +152,10 @@ Canvas::~Canvas() {
 void Canvas::Refresh(bool) {
     canvas_->widget->Render();
     canvas_->widget->update();
+}
+
+void Canvas::Invalidate() {
+    canvas_->widget->Invalidate();
 }
 
 void Canvas::AcceptFileDrop(const std::string& fileType) {

@@ -90,6 +90,8 @@ public:
     PicturePtr Backdrop; // drawn before Paint
 
     void Refresh(bool eraseBackground = true) override;
+    // Asks for a repaint when the event loop comes back; requests made meanwhile paint once.
+    void Invalidate();
 
     // Dropped file items of these types ("special/folder", "special/volume", ...) are accepted.
     void AcceptFileDrop(const std::string& fileType);

@@ -78,7 +78,6 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes);
 bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
                        FileStamp& after);
 
-
 // Deletes the temporary files of stores into the folder that never finished.
 void RemoveUnfinishedSaves(const FolderItemPtr& folder);
 
@@ -92,6 +91,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes,
 
 // Renames from to to unless to exists; false then, or when the rename fails.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
+// Gives the file the permission bits of mode (0700, say); false when they could not be set.
+bool SetPermissions(const std::string& path, int mode);
 
 // A text as the shell reads it as one word, quoted as ShellPath quotes a path.
 std::string ShellQuote(const std::string& text);

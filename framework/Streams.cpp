@@ -129,6 +129,10 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+bool SetPermissions(const std::string& path, int mode) {
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+}
+
 bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
                        FileStamp& after) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);

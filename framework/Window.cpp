@@ -6,7 +6,9 @@
 #include "framework/WindowWidget.h"
 #include "framework/WindowWidgetAccess.h"
 #include "framework/QtConversions.h"
+#include "framework/GraphicsInternals.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -338,6 +340,17 @@ void Window::SetTranslucent(bool translucent) {
 
 void Window::SetTitleBarHidden(bool hidden) {
     impl_->SetFlag(Qt::FramelessWindowHint, hidden);
+}
+
+void Window::SetShape(const PicturePtr& mask) {
+    if (!mask) {
+        impl_->widget->clearMask();
+        return;
+    }
+    // A bitmap's black is in the shape, as the mask's black is opaque.
+    const QImage grey = internal::ToImage(*mask).convertToFormat(QImage::Format_Grayscale8);
+    impl_->widget->setMask(QBitmap::fromImage(
+        grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)));
 }
 
 void Window::SetShadow(bool shadow) {

@@ -104,6 +104,9 @@ public:
     void SetTranslucent(bool translucent);
     void SetTitleBarHidden(bool hidden);
     void SetShadow(bool shadow);
+    // Cuts the window to the opaque part of the picture's mask (grey below 128), in window
+    // coordinates; nullptr gives it its whole rectangle again.
+    void SetShape(const PicturePtr& mask);
 
     QWidget* NativeWidget() const; // the framework's own
     // The room above the content that the menu bar and the toolbar take; the framework's own.
@@ -198,6 +201,10 @@ struct ScreenInfo {
 };
 int ScreenCount();
 ScreenInfo Screen(int index);
+
+// A compositing manager blends translucent windows with what lies behind them. Only an X11
+// desktop can lack one; elsewhere this is true.
+bool CompositingActive();
 
 // Effects that need the window system: fades and animated resizes. Tests replace them.
 class WindowEffects {

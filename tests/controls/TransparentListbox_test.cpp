@@ -55,12 +55,20 @@ const ArtworkPiece Pieces[] = {
 
 // Geometry these pieces give the favourites list's size.
 constexpr double TrackLength = H - TrackTopHeight - 17 - 14;
-int ThumbTopAt(int scrollingIndex, int rows) {
-    return static_cast<int>((TrackTopHeight - ThumbEndHeight - 2) +
-                            TrackLength * scrollingIndex / rows);
-}
+// The thumb moves from just below the track's top to the arrows, never over them.
+constexpr int ThumbStart = TrackTopHeight - ThumbEndHeight - 2;
+constexpr int ThumbRoom = H - 17 - 14 - ThumbStart;
 int ThumbHeight(int rows) {
-    return static_cast<int>(TrackLength * H / (rows * RH) + 17 + 2 * ThumbEndHeight);
+    return static_cast<int>(std::min(TrackLength * H / (rows * RH) + 17.0,
+                                     static_cast<double>(ThumbRoom - 2 * ThumbEndHeight)) +
+                            2 * ThumbEndHeight);
+}
+// Pixels of thumb travel per row of scrolling.
+double RowRapport(int rows) {
+    return static_cast<double>(ThumbRoom - ThumbHeight(rows)) / (rows - H / RH);
+}
+int ThumbTopAt(int scrollingIndex, int rows) {
+    return ThumbStart + static_cast<int>(RowRapport(rows) * scrollingIndex);
 }
 
 // A list that counts its paints and can be kept from painting at all.
@@ -258,34 +266,35 @@ TEST_F(TransparentListboxTest, WheelScrollsWithinBoundsOnlyWhileScrollBarShows) 
     EXPECT_EQ(ChangeCount(), 5) << "every wheel event raises Change, also at a bound";
 }
 
-TEST_F(TransparentListboxTest, ArrowsStepOneRowPerDragEventWhilePointerIsOnThem) {
+TEST_F(TransparentListboxTest, AClickOnAnArrowMovesOneRowAtOnce) {
     Fill(12); // greatest scroll index 4
     fw::Simulate::MouseDown(list(), BarX, UpArrowY);
     EXPECT_EQ(list().ArrowSBPressed, 1);
     EXPECT_TRUE(list().ArrowSBDragging);
-    EXPECT_EQ(list().ScrollingIndex, 0) << "a press on an arrow does not scroll yet";
-    EXPECT_TRUE(events.empty());
-    fw::Simulate::MouseDrag(list(), BarX, UpArrowY + 1);
     EXPECT_EQ(list().ScrollingIndex, 0) << "not above the first row";
     EXPECT_EQ(ChangeCount(), 1) << "a step at the first row still raises Change";
+    fw::Simulate::MouseUp(list(), BarX, UpArrowY);
 
-    // The pointer moves to the down arrow: one row per drag event, up to the last scroll index.
-    for (int step = 1; step <= 6; ++step) {
-        fw::Simulate::MouseDrag(list(), BarX, DownArrowY - step % 2);
-        EXPECT_EQ(list().ArrowSBPressed, 2);
-        EXPECT_EQ(list().ScrollingIndex, std::min(step, 4)) << "step " << step;
+    for (int click = 1; click <= 6; ++click) {
+        fw::Simulate::Click(list(), BarX, DownArrowY - click % 2);
+        EXPECT_EQ(list().ScrollingIndex, std::min(click, 4)) << "click " << click;
     }
-    EXPECT_EQ(ChangeCount(), 7);
-
-    // Off the arrows: no scrolling and no pressed look, until it comes back.
-    fw::Simulate::MouseDrag(list(), 40, DownArrowY);
-    EXPECT_EQ(list().ArrowSBPressed, 0);
-    fw::Simulate::MouseDrag(list(), BarX, H - 17);
-    EXPECT_EQ(list().ArrowSBPressed, 0);
-    EXPECT_EQ(list().ScrollingIndex, 4);
-    EXPECT_EQ(ChangeCount(), 7);
-    fw::Simulate::MouseDrag(list(), BarX, UpArrowY);
+    fw::Simulate::Click(list(), BarX, UpArrowY);
     EXPECT_EQ(list().ScrollingIndex, 3);
+}
+
+TEST_F(TransparentListboxTest, MovesOfAHeldArrowDoNotStepButShowWhichArrowIsUnder) {
+    Fill(12);
+    fw::Simulate::MouseDown(list(), BarX, DownArrowY);
+    EXPECT_EQ(list().ScrollingIndex, 1);
+    for (int y : {DownArrowY - 1, DownArrowY, DownArrowY - 1})
+        fw::Simulate::MouseDrag(list(), BarX, y);
+    EXPECT_EQ(list().ScrollingIndex, 1) << "pointer moves are no steps";
+    EXPECT_EQ(list().ArrowSBPressed, 2);
+    fw::Simulate::MouseDrag(list(), 40, DownArrowY);
+    EXPECT_EQ(list().ArrowSBPressed, 0) << "off the arrows";
+    fw::Simulate::MouseDrag(list(), BarX, UpArrowY);
+    EXPECT_EQ(list().ArrowSBPressed, 1);
 
     events.clear();
     fw::Simulate::MouseUp(list(), BarX, UpArrowY);
@@ -294,15 +303,30 @@ TEST_F(TransparentListboxTest, ArrowsStepOneRowPerDragEventWhilePointerIsOnThem)
     EXPECT_FALSE(list().ArrowSBDragging);
 }
 
-TEST_F(TransparentListboxTest, HeldArrowGoesOnStepping) {
+TEST_F(TransparentListboxTest, HeldArrowGoesOnSteppingAfterAShortDelay) {
     Fill(12);
     fw::Simulate::MouseDown(list(), BarX, DownArrowY);
+    EXPECT_EQ(list().ScrollingIndex, 1);
+    // Timers never fire early: within the delay the press has made its one step only.
+    fw::ProcessEventsUntil([] { return false; }, 150);
+    EXPECT_EQ(list().ScrollingIndex, 1) << "a short press moves one row";
     EXPECT_TRUE(fw::ProcessEventsUntil([this] { return list().ScrollingIndex == 4; }, 20000))
         << "a held arrow steps without pointer moves";
     fw::Simulate::MouseUp(list(), BarX, DownArrowY);
     list().SetScrollingValue(0);
-    fw::ProcessEventsUntil([] { return false; }, 300);
+    fw::ProcessEventsUntil([] { return false; }, 600);
     EXPECT_EQ(list().ScrollingIndex, 0) << "the release stops the stepping";
+}
+
+TEST_F(TransparentListboxTest, TheThumbStaysBetweenTheArrows) {
+    for (int rows : {9, 12, 40, 5000}) {
+        Fill(rows);
+        list().SetScrollingValue(rows);
+        Shot();
+        EXPECT_LE(list().SBTop + list().SBHeight, UpArrowY - 7) << rows << " rows";
+        EXPECT_GE(list().SBTop, ThumbStart) << rows << " rows";
+        list().DeleteAllRows();
+    }
 }
 
 TEST_F(TransparentListboxTest, PressedArrowDrawsItsPressedPicture) {
@@ -357,7 +381,7 @@ TEST_F(TransparentListboxTest, TrackPressStepsAPageAndStartsAThumbDrag) {
 TEST_F(TransparentListboxTest, ThumbDragFollowsThePointerWithinBounds) {
     constexpr int rows = 40;
     Fill(rows);
-    const double rapport = TrackLength / rows;
+    const double rapport = RowRapport(rows);
     const int onThumb = ThumbTopAt(0, rows) + 20;
     fw::Simulate::MouseDown(list(), BarX, onThumb);
     EXPECT_EQ(list().ScrollingIndex, 0) << "a press on the thumb steps no page";
@@ -391,7 +415,7 @@ TEST_F(TransparentListboxTest, PressAboveThumbThenDragMovesFromThePagedPosition)
     const int y = ThumbTopAt(10, rows) - 4;
     fw::Simulate::MouseDown(list(), BarX, y);
     EXPECT_EQ(list().ScrollingIndex, 5);
-    fw::Simulate::MouseDrag(list(), BarX, y + static_cast<int>(std::ceil(3 * TrackLength / rows)));
+    fw::Simulate::MouseDrag(list(), BarX, y + static_cast<int>(std::ceil(3 * RowRapport(rows))));
     EXPECT_EQ(list().ScrollingIndex, 8);
     fw::Simulate::MouseUp(list(), BarX, y);
 }
@@ -465,8 +489,11 @@ TEST_F(TransparentListboxTest, DeleteAllRowsKeepsSelectionAndScrollAndRaisesNoth
 
 TEST_F(TransparentListboxTest, AddRowEditCellAndCell) {
     list().AddRow("first");
-    EXPECT_EQ(list().LastIndex, 0);
-    EXPECT_EQ(events, (Events{"Change"}));
+    list().AddRow("second");
+    EXPECT_EQ(list().LastIndex, 1);
+    EXPECT_EQ(events, (Events{"Change", "Change"}));
+    EXPECT_EQ(list().paints, 0) << "rows added in a row paint once, later";
+    fw::ProcessEventsUntil([this] { return list().paints > 0; }, 5000);
     EXPECT_EQ(list().paints, 1);
     events.clear();
     list().EditCell(0, "renamed");
@@ -565,6 +592,33 @@ TEST_F(TransparentListboxTest, RowTextIsWhiteFromSixPixelsOnBaseline) {
     }
 }
 
+// A row is one line, cut with an ellipsis before the right edge; a line feed shows as a space.
+TEST_F(TransparentListboxTest, RowTextStaysOnOneLineInsideItsRow) {
+    const std::string longName(200, 'W');
+    list().AddRow("first line\nsecond line");
+    list().AddRow(longName);
+    list().AddRow(longName);
+    list().ListIndex = 2;
+    fw::PicturePtr shot = Shot();
+    auto textPixels = [&](int top, int bottom, int left, int right) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                count += shot->Opacity(x, y) > 128 &&
+                                 ColourNear(shot->Pixel(x, y), fw::RGB(255, 255, 255), 60)
+                             ? 1
+                             : 0;
+        return count;
+    };
+    EXPECT_EQ(textPixels(18 + 2, RH, 0, W), 0) << "nothing below the first row's baseline";
+    EXPECT_GT(textPixels(0, RH, 100, W), 0) << "the two lines stand side by side";
+    for (int row : {1, 2}) {
+        EXPECT_EQ(textPixels(row * RH, (row + 1) * RH, W - 6, W), 0) << "row " << row;
+        // The ellipsis: three dots on the baseline, the glyphs before them taller.
+        EXPECT_GT(textPixels(row * RH, (row + 1) * RH, W - 40, W - 6), 0) << "row " << row;
+    }
+}
+
 TEST_F(TransparentListboxTest, SelectedRowIsAnOpaqueBlueGradient) {
     Fill(3);
     list().ListIndex = 1;
@@ -605,7 +659,7 @@ TEST_F(TransparentListboxTest, ScrollBarColumnsTrackAndThumb) {
     EXPECT_EQ(list().SBTop, ThumbTopAt(0, rows));
     EXPECT_TRUE(ColourNear(shot->Pixel(W - 8, list().SBTop + list().SBHeight - 2), ThumbBottom));
 
-    // One row down moves the thumb by the track length over the row count.
+    // One row down moves the thumb by its travel over the greatest scroll index.
     list().SetScrollingValue(1);
     EXPECT_EQ(list().SBTop, ThumbTopAt(1, rows));
 }

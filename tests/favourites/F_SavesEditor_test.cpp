@@ -95,7 +95,7 @@ TEST_F(SavesEditorTest, ASelectedFavouriteShowsItsNamePathsAndSchedule) {
         EXPECT_FALSE(panel.DontReadBDD);
     }
     EXPECT_EQ(StandartMethods::EveryDay[5], "0-1500") << "showing a favourite stores nothing";
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::NotRunning);
+    EXPECT_FALSE(panel.RebuildAsked());
 }
 
 TEST_F(SavesEditorTest, WithNothingSelectedTheEditorIsClearedAndTheRadioButtonsKeepTheirValues) {
@@ -254,6 +254,28 @@ TEST_F(SavesEditorTest, ARowWithoutAWholeFavouriteBehindItShowsAndChangesNothing
     panel.UpdateBDD();
     EXPECT_EQ(panel.ListBox1.Content, (std::vector<std::string>{"Pictures", "Music"}))
         << "a row without a name is left as it is";
+}
+
+} // namespace
+
+namespace {
+
+// Names and paths with line feeds show on one line; a long name shows its start.
+TEST_F(SavesEditorTest, NamesAndPathsShowOnOneLine) {
+    const std::string longName = "Holidays " + std::string(80, 'x') + " end";
+    Add("two\nlines", 0, 0, "0-0");
+    app->SaveSourcePath.back() = "/srv/new\nfolder";
+    Add(longName, 0, 0, "0-0");
+    F_Saves& panel = OpenPanel();
+
+    ClickRow(panel, 0);
+    EXPECT_EQ(panel.NameField.Text(), "two lines");
+    EXPECT_EQ(panel.SourcePathText.Text(), "/srv/new folder");
+    EXPECT_EQ(app->SaveNames[0], "two\nlines") << "the stored name is left as it is";
+
+    ClickRow(panel, 1);
+    EXPECT_EQ(panel.NameField.Text(), longName);
+    EXPECT_EQ(panel.NameField.SelStart(), 0) << "the field shows the name's start";
 }
 
 } // namespace

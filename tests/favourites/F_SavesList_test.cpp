@@ -109,10 +109,17 @@ TEST_F(SavesListTest, DeletingAFavouriteInTheMiddleSelectsTheNextOneWithItsOwnSc
     AddFavourite("Photos", photos, backup, 1, 6, "0-0");
     AddFavourite("Music", music, backup, 2, 0, "3-605");
     AddFavourite("Films", photos, music, 1, 12, "0-0");
-    sandbox.Write("home/.local/share/Quillonbarrow/Music", "pair\r");
-    sandbox.Write("home/.local/share/Quillonbarrow/Photos", "pair\r");
+    auto pairText = [](const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
+        return StandartMethods::Code(source->GetSaveInfo()) + "\r" +
+               StandartMethods::Code(target->GetSaveInfo()) + "\r";
+    };
+    sandbox.Write("home/.local/share/Quillonbarrow/Music", pairText(music, backup));
+    sandbox.Write("home/.local/share/Quillonbarrow/Photos", pairText(photos, backup));
     F_Saves& panel = OpenPanel();
     ClickRow(panel, 1);
+    panel.CheckBox1_Action();
+    FinishRebuild(panel);
+    ASSERT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Music.timer"));
 
     fw::Simulate::Click(panel.DeleteButton, 50, 10);
     ExpectListsOfLength(2);
@@ -130,8 +137,13 @@ TEST_F(SavesListTest, DeletingAFavouriteInTheMiddleSelectsTheNextOneWithItsOwnSc
     const std::string stored = FavouritesFile();
     EXPECT_EQ(stored.find("nom=\"Music\""), std::string::npos) << stored;
     EXPECT_LT(stored.find("nom=\"Photos\""), stored.find("nom=\"Films\"")) << stored;
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::NotRunning)
-        << "a delete starts no rebuild";
+    FinishRebuild(panel);
+    for (const std::string& unit : UnitFiles())
+        EXPECT_EQ(unit.find("Music"), std::string::npos) << unit << ": its units go with it";
+    EXPECT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Films.timer"));
+    EXPECT_FALSE(std::filesystem::exists(fw::SpecialFolder::LaunchAgents()->Path() +
+                                         "/timers.target.wants/com.quillonbarrow.Music.timer"));
+    EXPECT_FALSE(std::filesystem::exists(App::ProgramFolder()->Path() + "/ShScripts/Music.sh"));
 }
 
 TEST_F(SavesListTest, DeletingTheLastRowLeavesNothingSelected) {
@@ -193,7 +205,7 @@ TEST_F(SavesListTest, TypingANameRenamesTheFavouriteStoresItAndRebuildsTheSchedu
     EXPECT_EQ(panel.ListBox1.Content, app->SaveNames);
     EXPECT_FALSE(panel.DontTouchNF);
     EXPECT_NE(FavouritesFile().find("nom=\"Holiday pictures\""), std::string::npos);
-    EXPECT_EQ(panel.Thread1.GetState(), fw::Thread::State::Pending);
+    EXPECT_TRUE(panel.RebuildAsked());
     EXPECT_TRUE(std::filesystem::exists(PairFile("Photos"))) << "the pair file keeps its name";
 
     FinishRebuild(panel);
@@ -209,6 +221,64 @@ TEST_F(SavesListTest, TypingANameRenamesTheFavouriteStoresItAndRebuildsTheSchedu
     EXPECT_NE(std::find(calls.begin(), calls.end(),
                         "--user start com.quillonbarrow.Holiday\\x20pictures.timer"),
               calls.end());
+}
+
+// Keys typed a moment apart, as a user types, lead to one rebuild once the typing pauses; the
+// other scheduled favourite's timer is left as it runs.
+TEST_F(SavesListTest, QuickEditsInARowLeadToOneRebuild) {
+    AddFavourite("Photos", photos, backup, 1, 6);
+    AddFavourite("Music", music, backup, 2, 0, "3-605");
+    F_Saves& panel = OpenPanel();
+    ClickRow(panel, 0);
+    panel.CheckBox1_Action();
+    FinishRebuild(panel);
+    std::filesystem::remove(systemctlLog);
+
+    TypeName(panel, "H");
+    for (const char letter : std::string("oliday pic")) {
+        fw::ProcessEventsUntil([] { return false; }, 60);
+        EXPECT_TRUE(panel.RebuildAsked());
+        EXPECT_TRUE(SystemctlCalls().empty()) << "no rebuild while the keys come";
+        fw::Simulate::TypeText(panel.NameField, std::string(1, letter));
+    }
+    FinishRebuild(panel);
+
+    EXPECT_EQ(app->SaveNames[0], "Holiday pic");
+    EXPECT_EQ(SystemctlCalls(), (std::vector<std::string>{
+                                    "--user stop com.quillonbarrow.Photos.service",
+                                    "--user stop com.quillonbarrow.Photos.timer",
+                                    "--user daemon-reload",
+                                    "--user start com.quillonbarrow.Holiday\\x20pic.timer",
+                                }));
+}
+
+// Only a pair file of the favourite goes with it: never one of the program's own files, nor a
+// file of that name that holds something else.
+TEST_F(SavesListTest, DeletingAFavouriteNamedLikeAnotherFileLeavesThatFile) {
+    const std::string folder = App::ProgramFolder()->Path();
+    sandbox.Write("home/.local/share/Quillonbarrow/ShScripts/Other.sh", "script");
+    sandbox.Write("home/.local/share/Quillonbarrow/Read me", "the user's notes");
+    sandbox.MakeFolder("home/.local/share/Quillonbarrow/A folder");
+    sandbox.Write("home/.local/share/Quillonbarrow/Elsewhere",
+                  StandartMethods::Code(photos->GetSaveInfo()) + "\n" +
+                      StandartMethods::Code(music->GetSaveInfo()) + "\n");
+    const std::string names[] = {"Saves.xml", "ShScripts", "Read me", "A folder", "Elsewhere"};
+    for (const std::string& name : names)
+        AddFavourite(name, photos, backup);
+    F_Saves& panel = OpenPanel();
+    const std::string favouritesBefore = FavouritesFile();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ClickRow(panel, 0);
+        fw::Simulate::Click(panel.DeleteButton, 50, 10);
+        EXPECT_EQ(std::find(app->SaveNames.begin(), app->SaveNames.end(), name),
+                  app->SaveNames.end());
+        EXPECT_EQ(sandbox.Read(folder + "/ShScripts/Other.sh"), "script");
+        EXPECT_EQ(sandbox.Read(folder + "/Read me"), "the user's notes");
+        EXPECT_TRUE(std::filesystem::is_directory(folder + "/A folder"));
+        EXPECT_TRUE(std::filesystem::exists(folder + "/Elsewhere")) << "another pair's file";
+    }
+    EXPECT_NE(favouritesBefore.find("nom=\"Saves.xml\""), std::string::npos);
 }
 
 TEST_F(SavesListTest, ANameIsTakenAsTypedEvenWhenAnotherFavouriteHasIt) {

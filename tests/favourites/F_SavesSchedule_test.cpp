@@ -37,13 +37,7 @@ protected:
         Click(panel.PopupMenu1);
     }
 
-    static bool Pending(F_Saves& panel) {
-        return panel.Thread1.GetState() == fw::Thread::State::Pending;
-    }
-
-    static bool Has(const std::vector<std::string>& names, const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    }
+    static bool Pending(F_Saves& panel) { return panel.RebuildAsked(); }
 
     std::string Unit(const std::string& name) {
         return sandbox.Read(fw::SpecialFolder::LaunchAgents()->Child(name)->Path());
@@ -99,7 +93,8 @@ TEST_F(SavesScheduleTest, TurningTheScheduleOnRightAfterOpeningGivesTheTimeOfDay
     ASSERT_TRUE(Has(UnitFiles(), timer));
     EXPECT_NE(Unit(timer).find("OnCalendar=*-*-* 00:00:00"), std::string::npos) << Unit(timer);
     EXPECT_TRUE(Has(SystemctlCalls(), "--user start " + timer));
-    EXPECT_EQ(FavouritesFile(), "") << "a schedule edit is stored with the next store";
+    EXPECT_NE(FavouritesFile().find("<autosyncmode>2</autosyncmode>"), std::string::npos)
+        << "a schedule edit is stored at once";
 }
 
 TEST_F(SavesScheduleTest, TurningTheScheduleOnAfterAnHourlyFavouriteGivesTheHourlyMode) {
@@ -235,12 +230,13 @@ TEST_F(SavesScheduleTest, TypingATimeStoresEachStepAndTheMinutesAfterTheColon) {
     EXPECT_EQ(StandartMethods::EveryDay[0], "6-540");
 }
 
-TEST_F(SavesScheduleTest, ATimeSetWithoutAKeyIsStoredButRebuildsNothing) {
+TEST_F(SavesScheduleTest, ATimeSetWithoutAKeyIsStoredAndReachesTheTimer) {
     Add("Photos", 2, 0, "2-0");
     F_Saves& panel = PanelShowing(0);
     panel.HourField.SetText("12:75");
     EXPECT_EQ(StandartMethods::EveryDay[0], "2-795");
-    EXPECT_FALSE(Pending(panel));
+    EXPECT_NE(FavouritesFile().find("<everyday>2-795</everyday>"), std::string::npos);
+    EXPECT_TRUE(Pending(panel));
     ClickRow(panel, 0);
     EXPECT_EQ(panel.HourField.Text(), "13:15");
 }
@@ -255,6 +251,7 @@ TEST_F(SavesScheduleTest, TheRebuildDoesNothingWhileTheWindowFillsItsControls) {
 
     panel.DontReadBDD = false;
     panel.Thread1_Run();
+    ScheduledAgents::WaitForSystemd();
     EXPECT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Photos.timer"));
     EXPECT_TRUE(Has(SystemctlCalls(), "--user daemon-reload"));
 }

@@ -12,7 +12,9 @@
 #include "tests/support/FakeProgram.h"
 #include "tests/windows/MainWindowTesting.h"
 #include "windows/favourites/F_Saves.h"
+#include "windows/favourites/ScheduledAgents.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -82,11 +84,16 @@ protected:
         return calls;
     }
 
-    // Runs the event loop until the panel's rebuild of the scheduled runs has run.
+    // Runs the event loop until the panel's rebuild of the scheduled runs has run and systemd
+    // has been told of it.
     static void FinishRebuild(F_Saves& panel) {
-        fw::ProcessEventsUntil(
-            [&] { return panel.Thread1.GetState() == fw::Thread::State::NotRunning; }, 5000);
-        ASSERT_EQ(panel.Thread1.GetState(), fw::Thread::State::NotRunning);
+        fw::ProcessEventsUntil([&] { return !panel.RebuildAsked(); }, 5000);
+        ASSERT_FALSE(panel.RebuildAsked());
+        ScheduledAgents::WaitForSystemd();
+    }
+
+    static bool Has(const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
     }
 
     // The names of the units folder's entries, in name order.
@@ -102,7 +109,6 @@ protected:
     static void ClickRow(F_Saves& panel, int row) {
         fw::Simulate::Click(panel.ListBox1, 100, row * panel.ListBox1.RowHeight + 13);
     }
-
 
     std::string systemctlLog;
     std::unique_ptr<testing_support::FakeProgram> systemctl;

@@ -17,7 +17,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ScheduledAgents::Rebuild;
+
+// The rebuild, and systemctl run for what it asked.
+void Rebuild() {
+    ScheduledAgents::Rebuild();
+    ScheduledAgents::WaitForSystemd();
+}
 
 // systemd's user manager cannot run here: a systemctl first on PATH records each argument list
 // as one line, each argument in brackets, and what the unit folder held at each daemon-reload.
@@ -124,9 +129,10 @@ TEST_F(ScheduledAgentsTest, WritesScriptServiceTimerAndLinkThenReloadsAndStarts)
               "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Service]\nType=oneshot\n"
               "ExecStart=/bin/sh \"" +
                   Scripts() + "/Daily backup.sh\"\n");
-    EXPECT_EQ(sandbox.Read(Units() + "/" + daily + ".timer"),
-              "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Timer]\n"
-              "OnCalendar=Wed *-*-* 23:00:00\n\n[Install]\nWantedBy=timers.target\n");
+    EXPECT_EQ(
+        sandbox.Read(Units() + "/" + daily + ".timer"),
+        "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Timer]\n"
+        "OnCalendar=Wed *-*-* 23:00:00\nPersistent=true\n\n[Install]\nWantedBy=timers.target\n");
     EXPECT_NE(sandbox.Read(Units() + "/com.quillonbarrow.Hourly.timer")
                   .find("\n[Timer]\nOnActiveSec=7200s\nOnUnitActiveSec=7200s\n"),
               std::string::npos);
@@ -178,6 +184,51 @@ TEST_F(ScheduledAgentsTest, ScheduleThatNeverRunsGetsAServiceButNoTimer) {
                                         "com.quillonbarrow.twin.service", "timers.target.wants"}));
     EXPECT_EQ(Names(Wants()), std::vector<std::string>{});
     EXPECT_EQ(Calls(), std::vector<std::string>{"[--user][daemon-reload]"});
+}
+
+// A favourite whose folder is missing gets no script, and so no units that would fail at every
+// firing; units it had from before are removed.
+TEST_F(ScheduledAgentsTest, FavouriteWithoutAScriptGetsNoUnits) {
+    AddScheduled("Unplugged", 2, 0, "1-75");
+    AddScheduled("Present", 1, 2, "0-0");
+    Rebuild();
+    ASSERT_TRUE(fs::exists(Units() + "/com.quillonbarrow.Unplugged.timer"));
+    fs::remove(CallLog());
+    app->SaveTarget[0] =
+        StandartMethods::Code(fw::FolderItem::FromPath(sandbox.Root() + "/gone")->GetSaveInfo());
+
+    Rebuild();
+
+    EXPECT_EQ(Names(Units()),
+              (std::vector<std::string>{"com.quillonbarrow.Present.service",
+                                        "com.quillonbarrow.Present.timer", "timers.target.wants"}));
+    EXPECT_EQ(Names(Wants()), std::vector<std::string>{"com.quillonbarrow.Present.timer"});
+    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"Present.sh"});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "[--user][stop][com.quillonbarrow.Unplugged.service]",
+                           "[--user][stop][com.quillonbarrow.Unplugged.timer]",
+                           "[--user][daemon-reload]",
+                       }))
+        << "the other favourite's timer is left as it runs";
+}
+
+// A rebuild touches only the files whose text changed, and restarts a timer whose schedule did.
+TEST_F(ScheduledAgentsTest, UnchangedUnitsAreLeftAsTheyAre) {
+    AddScheduled("Daily", 2, 0, "1-75");
+    AddScheduled("Hourly", 1, 2, "0-0");
+    Rebuild();
+    fs::remove(CallLog());
+    const auto written = fs::last_write_time(Units() + "/com.quillonbarrow.Hourly.timer");
+
+    Rebuild();
+    EXPECT_EQ(Calls(), std::vector<std::string>{}) << "nothing changed";
+
+    StandartMethods::EveryDay[0] = "2-75";
+    Rebuild();
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"[--user][daemon-reload]",
+                                        "[--user][restart][com.quillonbarrow.Daily.timer]"}));
+    EXPECT_EQ(fs::last_write_time(Units() + "/com.quillonbarrow.Hourly.timer"), written);
 }
 
 TEST_F(ScheduledAgentsTest, NameThatIsNoFileNameNeverActsAsAPath) {
@@ -353,7 +404,7 @@ TEST(TimerTriggers, OneTriggerPerScheduleAndNoneForOneThatNeverRuns) {
         {1, 99, "0-0", "OnActiveSec=356400s\nOnUnitActiveSec=356400s\n"},
         {1, 0, "0-0", ""},
         {1, -3, "0-0", ""},
-        {2, 5, "1-75", "OnCalendar=Mon *-*-* 01:15:00\n"},
+        {2, 5, "1-75", "OnCalendar=Mon *-*-* 01:15:00\nPersistent=true\n"},
         {0, 2, "1-75", ""},
         {3, 2, "1-75", ""},
         {-1, 2, "1-75", ""},

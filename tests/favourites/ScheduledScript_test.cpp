@@ -100,7 +100,8 @@ TEST_F(ScheduledScriptTest, RunSyncsBothWaysAppendsToTheDayLogAndPostsTheNotice)
     EXPECT_TRUE(std::filesystem::is_empty(StandartMethods::File2->Path()));
     ExpectRecordOfBothPasses(RecordAfter(earlier), "from-source.txt", "from-target.txt");
     EXPECT_EQ(sandbox.Read(Notices()),
-              "-a\nQuillonbarrow\n--\nQuillonbarrow\nSynchronnisation completed\n");
+              "-i\nquillonbarrow\n-h\nstring:desktop-entry:quillonbarrow\n-a\nQuillonbarrow\n--\n"
+              "Quillonbarrow\nSynchronnisation completed\n");
 }
 
 TEST_F(ScheduledScriptTest, AwkwardFolderAndLogPathsStayWhole) {
@@ -163,6 +164,81 @@ TEST_F(ScheduledScriptTest, FavouriteWithoutBothFoldersGetsNoScript) {
         EXPECT_EQ(sandbox.Read(oldScript), "old script") << c.what;
         StandartMethods::GenerateShFile(i, fw::FolderItem::FromPath(sandbox.Root() + "/new.sh"));
         EXPECT_FALSE(std::filesystem::exists(sandbox.Root() + "/new.sh")) << c.what;
+    }
+}
+
+TEST_F(ScheduledScriptTest, OneWayRunMakesOnePassWithTheSettingsOfTheMainWindow) {
+    StandartMethods::TypeSync = 1;
+    StandartMethods::FileDelete = true;
+    const fw::FolderItemPtr source = Folder("src");
+    const fw::FolderItemPtr target = Folder("dst");
+    sandbox.Write("src/from-source.txt", "one");
+    sandbox.Write("dst/only-in-target.txt", "two");
+    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
+    const int i = AddPair(source, target);
+
+    StandartMethods::GenerateShFile(i, Script());
+    std::string output;
+    EXPECT_EQ(RunScript(NotifierFolder() + ":" + SystemPath(), output), 0) << output;
+
+    EXPECT_EQ(sandbox.Read(target->Path() + "/from-source.txt"), "one");
+    EXPECT_FALSE(std::filesystem::exists(source->Path() + "/only-in-target.txt"));
+    EXPECT_FALSE(std::filesystem::exists(target->Path() + "/only-in-target.txt"))
+        << "deletion is on for one-way runs";
+    EXPECT_NE(sandbox.Read(DayLogPath()).find("Scheduled synchronization finished :"),
+              std::string::npos);
+}
+
+// A run that does not complete says so in the day log and in its notice, and its exit status
+// tells systemd.
+TEST_F(ScheduledScriptTest, RunThatDoesNotCompleteSaysSoAndFails) {
+    struct Case {
+        const char* what;
+        const char* removed; // the folder gone when the timer fires
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"target missing", "dst", "cible introuvable"},
+        {"source missing", "src", "source introuvable"},
+        {"rsync fails", nullptr, "Error code : 23"},
+    };
+    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(sandbox.Root() + "/src");
+        std::filesystem::remove_all(sandbox.Root() + "/dst");
+        std::filesystem::remove(Notices());
+        const int i = AddPair(Folder("src"), Folder("dst"));
+        sandbox.Write("src/file.txt", "x");
+        sandbox.Write("dst/back.txt", "y");
+        if (!c.removed) {
+            sandbox.Write("failing/rsync", "#!/bin/sh\necho 'no space left' >&2\nexit 23\n");
+            chmod((sandbox.Root() + "/failing/rsync").c_str(), 0755);
+            app->MyResourcesFolder = fw::FolderItem::FromPath(sandbox.Root() + "/failing");
+        }
+        StandartMethods::GenerateShFile(i, Script());
+        if (c.removed)
+            std::filesystem::remove_all(sandbox.Root() + "/" + c.removed);
+        const std::string earlier = sandbox.Read(DayLogPath());
+
+        std::string output;
+        EXPECT_NE(RunScript(NotifierFolder() + ":" + SystemPath(), output), 0) << c.what;
+
+        const std::string record = RecordAfter(earlier);
+        EXPECT_NE(record.find(std::string("Scheduled synchronization did not complete : ") +
+                              c.reason + " :"),
+                  std::string::npos)
+            << c.what << ": " << record;
+        EXPECT_EQ(record.find("finished"), std::string::npos) << c.what;
+        EXPECT_NE(sandbox.Read(Notices()).find(std::string("\nError : ") + c.reason + "\n"),
+                  std::string::npos)
+            << c.what << ": " << sandbox.Read(Notices());
+        if (c.removed) {
+            EXPECT_FALSE(std::filesystem::exists(sandbox.Root() + "/" + c.removed))
+                << c.what << ": nothing is created";
+            EXPECT_EQ(record.find("file.txt"), std::string::npos) << c.what << ": no pass ran";
+        } else {
+            EXPECT_NE(record.find("no space left"), std::string::npos) << "rsync's error is logged";
+        }
     }
 }
 

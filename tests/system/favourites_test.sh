@@ -17,12 +17,7 @@ printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quill
 
 # systemd's user manager does not run here: a stand-in records what it is asked, and so does a
 # stand-in for the notifications of scheduled runs.
-mkdir -p "$SANDBOX/bin"
-for tool in systemctl notify-send; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/%s.calls"\n' "$SANDBOX" "$tool" >"$SANDBOX/bin/$tool"
-    chmod +x "$SANDBOX/bin/$tool"
-done
-export PATH="$SANDBOX/bin:$PATH"
+stand_ins systemctl notify-send
 
 
 start_program
@@ -63,13 +58,13 @@ close_window "$main"
 wait_until 30 program_ended || fail "the program did not end"
 exit_status >/dev/null
 
-# What the timer would run: both passes, a record in the day log, a notice.
+# What the timer would run: the one-way run of the settings, a record in the day log, a notice.
 printf 'made in the copy' >"$MUSIC_COPY/from-copy.txt"
 rm "$MUSIC_COPY/song.ogg"
 before=$(cat "$(log_file)")
 sh "$SCRIPT" || fail "the scheduled script failed"
 [ "$(cat "$MUSIC_COPY/song.ogg" 2>/dev/null)" = song ] || fail "the script's forward pass"
-[ "$(cat "$MUSIC/from-copy.txt" 2>/dev/null)" = "made in the copy" ] || fail "its reverse pass"
+[ ! -e "$MUSIC/from-copy.txt" ] || fail "a one-way run made a reverse pass"
 after=$(cat "$(log_file)")
 [ "${after:0:${#before}}" = "$before" ] || fail "the day log lost its earlier text"
 grep -q 'Starting scheduled synchronization' "$(log_file)" || fail "no record of the scheduled run"

@@ -117,6 +117,19 @@ XML
     } >"$DATA/Saves.xml"
 }
 
+# stand_ins TOOL...: programs first on PATH that note each call's arguments as a line of
+# $SANDBOX/TOOL.calls, for the services that cannot run here (systemd's user manager, a
+# notification daemon).
+stand_ins() {
+    mkdir -p "$SANDBOX/bin"
+    local tool
+    for tool in "$@"; do
+        printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/%s.calls"\n' "$SANDBOX" "$tool" >"$SANDBOX/bin/$tool"
+        chmod +x "$SANDBOX/bin/$tool"
+    done
+    export PATH="$SANDBOX/bin:$PATH"
+}
+
 # The day log of today, and how many runs it says have ended, or have been stopped.
 log_file() { ls "$LOGS"/*.log 2>/dev/null | head -n 1; }
 log_lines_starting() {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Longer than the pause between two keys of a name being typed.
+constexpr int kRebuildDelayMilliseconds = 600;
+
 void Label(fw::StaticText& label, const std::string& text, int size, fw::StaticText::Align align) {
     label.SetText(text);
     label.SetTextFont("System");
@@ -143,6 +146,12 @@ void F_Saves::CreateControls() {
 
     Thread1.Priority = 5;
     Thread1.OnRun = [this] { Thread1_Run(); };
+    RebuildDelay.SetPeriod(kRebuildDelayMilliseconds);
+    RebuildDelay.Action = [this] {
+        RebuildDelay.SetMode(fw::Timer::ModeOff);
+        Thread1.Kill();
+        Thread1.Run();
+    };
 }
 
 // The commands of the panel's menu bar belong to the application and the main window.
@@ -166,6 +175,7 @@ void F_Saves::Event_PanelOpen() {
 }
 
 void F_Saves::Event_Close() {
+    FinishAskedRebuild();
     if (F_Princ* main = fw::FindWindow<F_Princ>())
         main->SavesOpen = false;
 }

@@ -14,6 +14,7 @@
 #include "framework/MenuItem.h"
 #include "framework/StaticText.h"
 #include "framework/Thread.h"
+#include "framework/Timer.h"
 
 #include <string>
 
@@ -68,6 +69,11 @@ public:
     fw::Canvas Canvas3;
     HUDCloseButton Canvas1;
     fw::Thread Thread1;
+    // Quick edits in a row (a name being typed) lead to one rebuild, once they pause.
+    fw::Timer RebuildDelay;
+
+    // A rebuild of the scheduled runs is waiting for the edits to pause, or about to run.
+    bool RebuildAsked() const;
 
     // Control handlers.
     void ListBox1_Change();
@@ -109,8 +115,11 @@ private:
     void Layout();
     void CreateControls();
     void AddMenuHandlers();
-    // Kills the rebuild of the scheduled runs under way, if any, and starts a new one.
+    // Asks for a rebuild of the scheduled runs once the edits pause; the rebuild under way, if
+    // any, is killed then.
     void RestartRebuild();
+    // A rebuild still waiting for the pause runs now: the panel is going.
+    void FinishAskedRebuild();
     // Brings the scheduled runs in line with the favourites; run on Thread1 only.
     void CheckHelper();
     // Every one of the ten favourite lists has an entry at i: the handlers read and write

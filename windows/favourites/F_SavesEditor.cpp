@@ -95,11 +95,14 @@ void F_Saves::SetEnablings() {
     } else {
         const App& app = App::Instance();
         const auto n = static_cast<std::size_t>(i);
-        if (!DontTouchNF)
-            NameField.SetText(app.SaveNames[n]);
-        SourcePathText.SetText(fw::ValidUtf8(app.SaveSourcePath[n]));
+        // One line each; a long name shows its start.
+        if (!DontTouchNF) {
+            NameField.SetText(fw::SingleLine(app.SaveNames[n]));
+            NameField.SetSelStart(0);
+        }
+        SourcePathText.SetText(fw::SingleLine(fw::ValidUtf8(app.SaveSourcePath[n])));
         CondenseText(SourcePathText);
-        TargetPathText.SetText(fw::ValidUtf8(app.SaveTargetPath[n]));
+        TargetPathText.SetText(fw::SingleLine(fw::ValidUtf8(app.SaveTargetPath[n])));
         CondenseText(TargetPathText);
         DeleteButton.SetEnabled(true);
         NameField.SetEnabled(true);

@@ -7,7 +7,10 @@
 #include "framework/FolderItem.h"
 #include "windows/main/F_Princ.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,38 @@ namespace {
 // A folder stored as the text form of its save info; nullptr when it no longer resolves.
 fw::FolderItemPtr StoredFolder(const std::string& stored) {
     return fw::FolderItem::GetRelative(StandartMethods::Decode(stored));
+}
+
+// The first two lines of a text, whatever its line ends.
+std::pair<std::string, std::string> FirstTwoLines(const std::string& text) {
+    std::string lines[2];
+    std::size_t position = 0;
+    for (std::string& line : lines) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", position), text.size());
+        line = text.substr(std::min(position, text.size()), end - std::min(position, end));
+        position = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return {lines[0], lines[1]};
+}
+
+// The pair file of favourite n: a plain file of the program's folder, named like the favourite,
+// that holds the favourite's own two folders. Whatever its name, no other file of the folder
+// (the favourites file, the scripts' folder) passes for it.
+fw::FolderItemPtr PairFileOf(const App& app, std::size_t n) {
+    const fw::FolderItemPtr folder = App::ProgramFolder();
+    const fw::FolderItemPtr file = folder ? folder->Child(app.SaveNames[n]) : nullptr;
+    std::error_code error;
+    if (!file ||
+        !std::filesystem::is_regular_file(std::filesystem::symlink_status(file->Path(), error)))
+        return nullptr;
+    std::string text;
+    if (!fw::ReadWholeFile(file->Path(), text))
+        return nullptr;
+    const auto [source, target] = FirstTwoLines(text);
+    const bool samePair =
+        StandartMethods::Decode(source) == StandartMethods::Decode(app.SaveSource[n]) &&
+        StandartMethods::Decode(target) == StandartMethods::Decode(app.SaveTarget[n]);
+    return samePair ? file : nullptr;
 }
 
 template <class T> void EraseAt(std::vector<T>& list, std::size_t i) {
@@ -55,9 +90,7 @@ void F_Saves::DeleteButton_Action() {
     const int i = ListBox1.ListIndex;
     if (HasFavourite(i)) {
         const auto n = static_cast<std::size_t>(i);
-        // The name stands for one file of the program's folder, never for a path.
-        const fw::FolderItemPtr folder = App::ProgramFolder();
-        if (const fw::FolderItemPtr pairFile = folder ? folder->Child(app.SaveNames[n]) : nullptr)
+        if (const fw::FolderItemPtr pairFile = PairFileOf(app, n))
             pairFile->Delete();
         for (std::vector<std::string>* list :
              {&app.SaveNames, &app.SaveSource, &app.SaveTarget, &app.SaveSourceName,
@@ -71,6 +104,8 @@ void F_Saves::DeleteButton_Action() {
             ListBox1.ListIndex = i;
     }
     app.SaveList();
+    // The deleted favourite's units and script go with it.
+    RestartRebuild();
 }
 
 void F_Saves::AddButton_Open() {
@@ -94,8 +129,8 @@ void F_Saves::NameField_TextChange() {
     DontTouchNF = true;
     const std::string name = NameField.Text();
     app.SaveNames[static_cast<std::size_t>(i)] = name;
+    // The row's edit stores the favourites file (the list's CellAction): once a key is enough.
     ListBox1.EditCell(i, name);
-    app.SaveList();
     DontTouchNF = false;
     RestartRebuild();
 }

@@ -1,6 +1,7 @@
 #include "windows/favourites/F_Saves.h"
 
 #include "windows/favourites/ScheduledAgents.h"
+#include "core/App.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Text.h"
@@ -49,6 +50,7 @@ void F_Saves::HoursField_TextChange() {
         return;
     StandartMethods::EveryHours[static_cast<std::size_t>(i)] =
         static_cast<int>(Number(HoursField.Text()));
+    App::Instance().SaveList();
     RestartRebuild();
 }
 
@@ -63,8 +65,10 @@ void F_Saves::CheckBox1_Open() {
 void F_Saves::CheckBox1_Action() {
     const int i = ListBox1.ListIndex;
     const int mode = GenerateAutoSyncNumber();
-    if (HasFavourite(i))
+    if (HasFavourite(i)) {
         StandartMethods::AutoSyncMode[static_cast<std::size_t>(i)] = mode;
+        App::Instance().SaveList();
+    }
     SetEnablings();
     RestartRebuild();
 }
@@ -101,9 +105,11 @@ void F_Saves::ContextualMenu1_Action(const std::string& item) {
     PopupMenu1.Caption = item;
     PopupMenu1.Refresh(true);
     const int i = ListBox1.ListIndex;
-    if (HasFavourite(i))
+    if (HasFavourite(i)) {
         StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
             EveryDayEntry(DayNumber(item), HourField.Text());
+        App::Instance().SaveList();
+    }
     RestartRebuild();
 }
 
@@ -126,13 +132,15 @@ bool F_Saves::HourField_KeyDown(const std::string& key) {
     return false;
 }
 
-// Typed changes reach the scheduled runs through the key handler's restart.
+// Every change reaches the timers, a paste as well as a typed key.
 void F_Saves::HourField_TextChange() {
     const int i = ListBox1.ListIndex;
     if (DontReadBDD || !HasFavourite(i))
         return;
     StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
         EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text());
+    App::Instance().SaveList();
+    RestartRebuild();
 }
 
 void F_Saves::HourText_Open() {
@@ -144,8 +152,21 @@ void F_Saves::Thread1_Run() {
 }
 
 void F_Saves::RestartRebuild() {
+    RebuildDelay.SetMode(fw::Timer::ModeSingle);
+    RebuildDelay.Reset();
+}
+
+bool F_Saves::RebuildAsked() const {
+    return RebuildDelay.Mode() != fw::Timer::ModeOff ||
+           Thread1.GetState() != fw::Thread::State::NotRunning;
+}
+
+void F_Saves::FinishAskedRebuild() {
+    if (!RebuildAsked())
+        return;
+    RebuildDelay.SetMode(fw::Timer::ModeOff);
     Thread1.Kill();
-    Thread1.Run();
+    CheckHelper();
 }
 
 void F_Saves::CheckHelper() {

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/StandartMethods.h"
 #include "framework/FolderItem.h"
-#include "framework/Shell.h"
+#include "framework/ProgramQueue.h"
 #include "framework/SpecialFolder.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -46,28 +48,40 @@ template <class T> T ValueAt(const std::vector<T>& list, std::size_t i, T missin
     return i < list.size() ? list[i] : missing;
 }
 
-// The entries as they are now: deleting while counting would skip some.
+// The entries as they are now, read in one pass and in name order: deleting while counting would
+// skip some.
 std::vector<fw::FolderItemPtr> Items(const fw::FolderItemPtr& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Path(), error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     std::vector<fw::FolderItemPtr> items;
-    const int count = folder->Count();
-    for (int i = 1; i <= count; ++i) {
-        if (fw::FolderItemPtr item = folder->Item(i))
+    for (const std::string& name : names)
+        if (fw::FolderItemPtr item = folder->Child(name))
             items.push_back(item);
-    }
     return items;
+}
+
+fw::ProgramQueue& SystemdCalls() {
+    static fw::ProgramQueue calls;
+    return calls;
 }
 
 void Systemctl(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"systemctl", "--user"});
-    fw::RunProgram(arguments);
+    SystemdCalls().Add(std::move(arguments));
 }
 
-// Stops and deletes the program's units (or their links) in the folder, each unit stopped once.
-void ClearUnits(const fw::FolderItemPtr& folder, std::set<std::string>& stopped) {
+// Removes the program's items of the folder that are not wanted any more; the units among them
+// are stopped first, each once.
+void RemoveUnwanted(const fw::FolderItemPtr& folder, const std::set<std::string>& wanted,
+                    bool programItemsOnly, std::set<std::string>& stopped) {
     for (const fw::FolderItemPtr& item : Items(folder)) {
         const std::string name = item->Name();
-        if (HasUnitPrefix(name)) {
-            if (stopped.insert(name).second)
+        const bool unit = HasUnitPrefix(name);
+        if ((unit || !programItemsOnly) && wanted.count(name) == 0) {
+            if (unit && stopped.insert(name).second)
                 Systemctl({"stop", name});
             item->Delete();
         }
@@ -75,11 +89,30 @@ void ClearUnits(const fw::FolderItemPtr& folder, std::set<std::string>& stopped)
     }
 }
 
-void ClearScripts(const fw::FolderItemPtr& scripts) {
-    for (const fw::FolderItemPtr& item : Items(scripts)) {
-        item->Delete();
-        fw::Yield();
-    }
+std::set<std::string> Names(const std::map<std::string, std::string>& files) {
+    std::set<std::string> names;
+    for (const auto& entry : files)
+        names.insert(entry.first);
+    return names;
+}
+
+// Writes the file only when its text differs; true when it was written.
+bool WriteWhenChanged(const fw::FolderItemPtr& file, const std::string& text) {
+    std::string current;
+    if (fw::ReadWholeFile(file->Path(), current) && current == text)
+        return false;
+    fw::AtomicWriteFile(file->Path(), text);
+    return true;
+}
+
+// The timer's link in timers.target.wants, made when it is missing or names another file.
+void LinkTimer(const fw::FolderItemPtr& timer, const fw::FolderItemPtr& link) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(link->Path(), error) &&
+        std::filesystem::read_symlink(link->Path(), error) == timer->Path())
+        return;
+    std::filesystem::remove(link->Path(), error);
+    std::filesystem::create_symlink(timer->Path(), link->Path(), error);
 }
 
 // The favourite's name never acts as a path: a name that is no single file name gives way to
@@ -191,7 +224,8 @@ std::string TimerTriggers(int autoSyncMode, int everyHours, const std::string& e
         return "OnActiveSec=" + seconds + "s\nOnUnitActiveSec=" + seconds + "s\n";
     }
     if (autoSyncMode == 2)
-        return "OnCalendar=" + CalendarEvent(everyDay) + "\n";
+        // A run missed while the machine was off or asleep runs once when it is back.
+        return "OnCalendar=" + CalendarEvent(everyDay) + "\nPersistent=true\n";
     return "";
 }
 
@@ -205,13 +239,12 @@ void Rebuild() {
     fw::SpecialFolder::CreateFolderPath(wants);
     fw::SpecialFolder::CreateFolderPath(scripts);
 
-    std::set<std::string> stopped;
-    ClearUnits(agents, stopped);
-    ClearUnits(wants, stopped);
-    ClearScripts(scripts);
-
+    // What the favourites ask for, file by file. A favourite of the same name further down the
+    // list replaces what an earlier one asked for.
+    std::map<std::string, std::string> units;
+    std::map<std::string, std::string> scriptTexts;
+    std::set<std::string> timers;
     const App& app = App::Instance();
-    std::vector<std::string> timers;
     for (std::size_t i = 0; i < app.SaveNames.size(); ++i) {
         const int mode = ValueAt(StandartMethods::AutoSyncMode, i, 0);
         if (mode == 0)
@@ -219,32 +252,69 @@ void Rebuild() {
         const std::string name = app.SaveNames[i];
         const std::string base = UnitBaseName(name);
         const fw::FolderItemPtr script = ScriptFile(scripts, name, base);
-        StandartMethods::GenerateShFile(static_cast<int>(i), script);
-        fw::AtomicWriteFile(agents->Child(base + ".service")->Path(), ServiceText(name, script));
-
-        const fw::FolderItemPtr timer = agents->Child(base + ".timer");
-        const fw::FolderItemPtr link = wants->Child(timer->Name());
+        const std::string scriptText = StandartMethods::ShScriptText(static_cast<int>(i));
+        // Units without a script would fail at every firing.
+        if (scriptText.empty())
+            continue;
+        scriptTexts[script->Name()] = scriptText;
+        units[base + ".service"] = ServiceText(name, script);
+        const std::string timer = base + ".timer";
         const std::string triggers =
             TimerTriggers(mode, ValueAt(StandartMethods::EveryHours, i, 0),
                           ValueAt(StandartMethods::EveryDay, i, std::string()));
+        // systemd refuses a timer without a trigger.
         if (triggers.empty()) {
-            // systemd refuses a timer without a trigger; a favourite of the same name written
-            // earlier leaves none behind either.
-            timer->Delete();
-            link->Delete();
-            timers.erase(std::remove(timers.begin(), timers.end(), timer->Name()), timers.end());
+            units.erase(timer);
+            timers.erase(timer);
         } else {
-            fw::AtomicWriteFile(timer->Path(), TimerText(name, triggers));
-            fw::RunProgram({"ln", "-sfT", "--", timer->Path(), link->Path()});
-            if (std::find(timers.begin(), timers.end(), timer->Name()) == timers.end())
-                timers.push_back(timer->Name());
+            units[timer] = TimerText(name, triggers);
+            timers.insert(timer);
         }
         fw::Yield();
     }
 
-    Systemctl({"daemon-reload"});
-    for (const std::string& timer : timers)
+    // Only what changed is touched: a run under way of a favourite left as it was goes on.
+    std::set<std::string> stopped;
+    RemoveUnwanted(agents, Names(units), true, stopped);
+    RemoveUnwanted(wants, timers, true, stopped);
+    RemoveUnwanted(scripts, Names(scriptTexts), false, stopped);
+    bool reload = !stopped.empty();
+
+    for (const auto& [name, text] : scriptTexts) {
+        const fw::FolderItemPtr script = scripts->Child(name);
+        if (WriteWhenChanged(script, text))
+            fw::SetPermissions(script->Path(), 0700);
+    }
+    std::vector<std::string> restart;
+    for (const auto& [name, text] : units) {
+        const fw::FolderItemPtr unit = agents->Child(name);
+        const bool existed = unit->Exists();
+        if (!WriteWhenChanged(unit, text))
+            continue;
+        reload = true;
+        if (existed && timers.count(name) != 0)
+            restart.push_back(name);
+    }
+    std::vector<std::string> start;
+    for (const std::string& timer : timers) {
+        const fw::FolderItemPtr link = wants->Child(timer);
+        if (!link->Exists()) {
+            LinkTimer(agents->Child(timer), link);
+            if (std::find(restart.begin(), restart.end(), timer) == restart.end())
+                start.push_back(timer);
+        }
+    }
+
+    if (reload)
+        Systemctl({"daemon-reload"});
+    for (const std::string& timer : start)
         Systemctl({"start", timer});
+    for (const std::string& timer : restart)
+        Systemctl({"restart", timer});
+}
+
+void WaitForSystemd() {
+    SystemdCalls().WaitUntilDone();
 }
 
 } // namespace ScheduledAgents

@@ -8,9 +8,14 @@ namespace ScheduledAgents {
 
 inline constexpr const char* kUnitPrefix = "com.quillonbarrow.";
 
-// Removes every unit and script of the program, then writes and starts those of the favourites
-// that have a schedule. Nothing is reported; systemctl's answers are not read.
+// Brings the units and scripts of the program in line with the favourites that have a schedule
+// and a script: removes those no favourite asks for, writes those whose text changed, and tells
+// systemd of the changes. systemctl runs away from the event loop, in the order asked; nothing
+// is reported and its answers are not read.
 void Rebuild();
+
+// Waits until systemctl has been run for every change told so far.
+void WaitForSystemd();
 
 // The text as systemd-escape writes it.
 std::string SystemdEscape(const std::string& text);

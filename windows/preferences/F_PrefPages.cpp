@@ -3,11 +3,18 @@
 #include "core/StandartMethods.h"
 #include "core/StdMenuStrings.h"
 #include "core/Strings.h"
+#include "windows/favourites/ScheduledAgents.h"
 
 #include <array>
 #include <string>
 
 namespace {
+
+// The scheduled scripts run with the synchronisation settings: they are written again.
+void StoreSynchronisationSetting() {
+    StandartMethods::MakePref();
+    ScheduledAgents::Rebuild();
+}
 
 // Selects the member that stands for the setting; a stored value that no member stands for
 // selects none, and the setting keeps it until the user chooses.
@@ -71,7 +78,7 @@ void F_Pref::FileDeleteBox_Open() {
 
 void F_Pref::FileDeleteBox_Action() {
     StandartMethods::FileDelete = FileDeleteBox.Value();
-    StandartMethods::MakePref();
+    StoreSynchronisationSetting();
 }
 
 void F_Pref::StaticText1_Open() {
@@ -99,7 +106,7 @@ void F_Pref::RB_Type_Open() {
 void F_Pref::RB_Type_Action(int index) {
     StandartMethods::TypeSync = index;
     FileDeleteBox.SetEnabled(index != 0);
-    StandartMethods::MakePref();
+    StoreSynchronisationSetting();
 }
 
 void F_Pref::RB_Mod_Open() {
@@ -109,7 +116,7 @@ void F_Pref::RB_Mod_Open() {
 
 void F_Pref::RB_Mod_Action(int index) {
     StandartMethods::FileMod = index;
-    StandartMethods::MakePref();
+    StoreSynchronisationSetting();
 }
 
 void F_Pref::RB_Sauv_Open() {
