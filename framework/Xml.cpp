@@ -3,7 +3,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fw {
@@ -70,8 +73,9 @@ bool IsXmlName(const std::string& utf8) {
 } // namespace
 
 // The tree is our own: children in a vector, so that reaching the i-th child costs the same
-// whatever i is. A node keeps one string inline; attributes, a processing instruction's data and
-// children sit out of line, only when there are any. The nodes of a document live in blocks that
+// whatever i is. A node's string is kept by its document, element names once for all elements
+// of that name; attributes, a processing instruction's data and children sit out of line, only
+// when there are any. The nodes of a document live in blocks that
 // the document owns, freed all at once: a node costs one slot, not an allocation of its own.
 struct XmlTreeNode {
     enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
@@ -84,13 +88,14 @@ struct XmlTreeNode {
     };
 
     Kind kind = Kind::Document;
-    // An element's name, a processing instruction's target, a text's or a comment's value.
-    std::string text;
+    // An element's name, a processing instruction's target, a text's or a comment's value; none
+    // for the document.
+    std::string* text = nullptr;
     std::unique_ptr<Extra> extra;
     std::unique_ptr<Children> children;
     XmlTreeNode* parent = nullptr;
 
-    explicit XmlTreeNode(Kind k) : kind(k) {}
+    XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
 
     std::size_t ChildCount() const { return children ? children->size() : 0; }
     XmlTreeNode* ChildAt(std::size_t index) const { return (*children)[index]; }
@@ -139,9 +144,11 @@ struct XmlTreeNode {
 struct XmlTree {
     static constexpr std::size_t kBlockSize = 16384;
 
-    XmlTreeNode root{XmlTreeNode::Kind::Document};
+    XmlTreeNode root{XmlTreeNode::Kind::Document, nullptr};
     std::vector<XmlTreeNode*> blocks;
     std::size_t usedInLastBlock = kBlockSize;
+    std::deque<std::string> strings;
+    std::unordered_map<std::string_view, std::string*> names;
 
     XmlTree() = default;
     XmlTree(const XmlTree&) = delete;
@@ -155,14 +162,27 @@ struct XmlTree {
         }
     }
 
-    XmlTreeNode* New(XmlTreeNode::Kind kind) {
+    XmlTreeNode* Place(XmlTreeNode::Kind kind, std::string* text) {
         if (usedInLastBlock == kBlockSize) {
             blocks.push_back(std::allocator<XmlTreeNode>().allocate(kBlockSize));
             usedInLastBlock = 0;
         }
-        XmlTreeNode* node = std::construct_at(blocks.back() + usedInLastBlock, kind);
+        XmlTreeNode* node = std::construct_at(blocks.back() + usedInLastBlock, kind, text);
         ++usedInLastBlock;
         return node;
+    }
+
+    XmlTreeNode* NewElement(std::string name) {
+        auto found = names.find(name);
+        if (found == names.end()) {
+            std::string* kept = &strings.emplace_back(std::move(name));
+            found = names.emplace(*kept, kept).first;
+        }
+        return Place(XmlTreeNode::Kind::Element, found->second);
+    }
+
+    XmlTreeNode* New(XmlTreeNode::Kind kind, std::string text) {
+        return Place(kind, &strings.emplace_back(std::move(text)));
     }
 };
 
@@ -190,17 +210,19 @@ bool TagsAreModest(const std::string& text, std::string* error) {
     std::size_t i = 0;
     while ((i = text.find('<', i)) != std::string::npos) {
         const std::size_t start = i;
-        if (text.compare(i, 4, "<!--") == 0) {
+        // Most are tags: told apart by the byte after '<' before any longer comparison.
+        const char next = i + 1 < text.size() ? text[i + 1] : 0;
+        if (next == '!' && text.compare(i, 4, "<!--") == 0) {
             if (!SkipPast(text, i, "-->"))
                 return true;
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+        } else if (next == '!' && text.compare(i, 9, "<![CDATA[") == 0) {
             if (!SkipPast(text, i, "]]>"))
                 return true;
-        } else if (text.compare(i, 2, "<?") == 0) {
+        } else if (next == '?') {
             if (!SkipPast(text, i, "?>"))
                 return true;
         } else {
-            const bool documentType = text.compare(i, 2, "<!") == 0;
+            const bool documentType = next == '!';
             char quote = 0;
             int brackets = 0;
             std::size_t equals = 0;
@@ -258,8 +280,7 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
                     *error = ReaderError(reader, "the document is nested too deeply");
                 return false;
             }
-            XmlTreeNode* element = tree.New(Kind::Element);
-            element->text = ToUtf8(reader.qualifiedName());
+            XmlTreeNode* element = tree.NewElement(ToUtf8(reader.qualifiedName()));
             const QXmlStreamAttributes attributes = reader.attributes();
             if (!attributes.isEmpty()) {
                 auto& kept = element->MadeExtra().attributes;
@@ -281,22 +302,20 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
                 break;
             // Entity references and CDATA sections arrive in pieces: one text node.
             if (XmlTreeNode* last = current->LastChild(); last && last->kind == Kind::Text) {
-                last->text += ToUtf8(reader.text());
+                *last->text += ToUtf8(reader.text());
             } else {
-                XmlTreeNode* node = tree.New(Kind::Text);
-                node->text = ToUtf8(reader.text());
+                XmlTreeNode* node = tree.New(Kind::Text, ToUtf8(reader.text()));
                 current->Append(node);
             }
             break;
         case QXmlStreamReader::Comment: {
-            XmlTreeNode* node = tree.New(Kind::Comment);
-            node->text = ToUtf8(reader.text());
+            XmlTreeNode* node = tree.New(Kind::Comment, ToUtf8(reader.text()));
             current->Append(node);
             break;
         }
         case QXmlStreamReader::ProcessingInstruction: {
-            XmlTreeNode* node = tree.New(Kind::ProcessingInstruction);
-            node->text = ToUtf8(reader.processingInstructionTarget());
+            XmlTreeNode* node =
+                tree.New(Kind::ProcessingInstruction, ToUtf8(reader.processingInstructionTarget()));
             if (const QStringView data = reader.processingInstructionData(); !data.isEmpty())
                 node->MadeExtra().data = ToUtf8(data);
             current->Append(node);
@@ -359,16 +378,16 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
             Write(*node.ChildAt(i), 0, out);
         return;
     case Kind::Text:
-        Escape(node.text, false, out);
+        Escape(*node.text, false, out);
         return;
     case Kind::Comment:
-        out += margin + "<!--" + node.text + "-->";
+        out += margin + "<!--" + *node.text + "-->";
         break;
     case Kind::ProcessingInstruction:
-        out += margin + "<?" + node.text + (node.Data().empty() ? "" : " " + node.Data()) + "?>";
+        out += margin + "<?" + *node.text + (node.Data().empty() ? "" : " " + node.Data()) + "?>";
         break;
     case Kind::Element: {
-        out += margin + "<" + node.text;
+        out += margin + "<" + *node.text;
         if (const auto* attributes = node.AttributesIfAny()) {
             for (const auto& [name, value] : *attributes) {
                 out += " " + name + "=\"";
@@ -386,7 +405,7 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
             out += "\n";
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
             Write(*node.ChildAt(i), inline_ ? -1 : indent + 2, out);
-        out += (inline_ ? "" : margin) + "</" + node.text + ">";
+        out += (inline_ ? "" : margin) + "</" + *node.text + ">";
         break;
     }
     }
@@ -445,20 +464,20 @@ std::string XmlNode::Name() const {
     case Kind::Comment:
         return "#comment";
     default:
-        return impl_->node->text;
+        return *impl_->node->text;
     }
 }
 
 std::string XmlNode::LocalName() const {
     if (!IsElement())
         return "";
-    const std::string& name = impl_->node->text;
+    const std::string& name = *impl_->node->text;
     const std::size_t colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 std::string XmlNode::Value() const {
-    return IsText() ? impl_->node->text : std::string();
+    return IsText() ? *impl_->node->text : std::string();
 }
 
 int XmlNode::ChildCount() const {
@@ -526,15 +545,11 @@ bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
 XmlNode XmlDocument::CreateElement(const std::string& name) {
     if (!IsXmlName(name))
         return XmlNode();
-    XmlTreeNode* node = impl_->tree->New(Kind::Element);
-    node->text = name;
-    return impl_->Wrap(node);
+    return impl_->Wrap(impl_->tree->NewElement(name));
 }
 
 XmlNode XmlDocument::CreateTextNode(const std::string& text) {
-    XmlTreeNode* node = impl_->tree->New(Kind::Text);
-    node->text = XmlText(text);
-    return impl_->Wrap(node);
+    return impl_->Wrap(impl_->tree->New(Kind::Text, XmlText(text)));
 }
 
 // The document takes one element, its root; text has no place outside it.
