@@ -267,7 +267,9 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
 bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
     if (!TagsAreModest(text, error))
         return false;
-    QXmlStreamReader reader(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    // The text outlives the reader: read in place, not copied.
+    QXmlStreamReader reader(
+        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     reader.setNamespaceProcessing(false);
     XmlTreeNode* const document = &tree.root;
     XmlTreeNode* current = document;
