@@ -149,6 +149,7 @@ struct XmlTree {
     std::size_t usedInLastBlock = kBlockSize;
     std::deque<std::string> strings;
     std::unordered_map<std::string_view, std::string*> names;
+    std::string* lastName = nullptr;
 
     XmlTree() = default;
     XmlTree(const XmlTree&) = delete;
@@ -172,13 +173,17 @@ struct XmlTree {
         return node;
     }
 
+    // Siblings mostly share a name: the last one is tried before the table.
     XmlTreeNode* NewElement(std::string name) {
-        auto found = names.find(name);
-        if (found == names.end()) {
-            std::string* kept = &strings.emplace_back(std::move(name));
-            found = names.emplace(*kept, kept).first;
+        if (!lastName || *lastName != name) {
+            auto found = names.find(name);
+            if (found == names.end()) {
+                std::string* kept = &strings.emplace_back(std::move(name));
+                found = names.emplace(*kept, kept).first;
+            }
+            lastName = found->second;
         }
-        return Place(XmlTreeNode::Kind::Element, found->second);
+        return Place(XmlTreeNode::Kind::Element, lastName);
     }
 
     XmlTreeNode* New(XmlTreeNode::Kind kind, std::string text) {
