@@ -75,8 +75,8 @@ bool IsXmlName(const std::string& utf8) {
 // The tree is our own: children in a vector, so that reaching the i-th child costs the same
 // whatever i is. A node's string is kept by its document, element names once for all elements
 // of that name; attributes, a processing instruction's data and children sit out of line, only
-// when there are any. The nodes of a document live in blocks that
-// the document owns, freed all at once: a node costs one slot, not an allocation of its own.
+// in nodes that have any. The nodes of a document live in blocks that the document owns, freed
+// all at once: a node costs one small slot, not an allocation of its own.
 struct XmlTreeNode {
     enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
     using Attributes = std::vector<std::pair<std::string, std::string>>;
@@ -85,6 +85,7 @@ struct XmlTreeNode {
     struct Extra {
         std::string data; // a processing instruction's data
         Attributes attributes;
+        Children children;
     };
 
     Kind kind = Kind::Document;
@@ -92,14 +93,13 @@ struct XmlTreeNode {
     // for the document.
     std::string* text = nullptr;
     std::unique_ptr<Extra> extra;
-    std::unique_ptr<Children> children;
     XmlTreeNode* parent = nullptr;
 
     XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
 
-    std::size_t ChildCount() const { return children ? children->size() : 0; }
-    XmlTreeNode* ChildAt(std::size_t index) const { return (*children)[index]; }
-    XmlTreeNode* LastChild() const { return ChildCount() ? children->back() : nullptr; }
+    std::size_t ChildCount() const { return extra ? extra->children.size() : 0; }
+    XmlTreeNode* ChildAt(std::size_t index) const { return extra->children[index]; }
+    XmlTreeNode* LastChild() const { return ChildCount() ? extra->children.back() : nullptr; }
 
     Extra& MadeExtra() {
         if (!extra)
@@ -117,17 +117,16 @@ struct XmlTreeNode {
         if (child->parent)
             child->parent->Remove(child);
         child->parent = this;
-        if (!children)
-            children = std::make_unique<Children>();
-        children->push_back(child);
+        MadeExtra().children.push_back(child);
     }
 
     void Remove(const XmlTreeNode* child) {
-        if (!children)
+        if (!extra)
             return;
-        const auto found = std::find(children->begin(), children->end(), child);
-        if (found != children->end())
-            children->erase(found);
+        Children& children = extra->children;
+        const auto found = std::find(children.begin(), children.end(), child);
+        if (found != children.end())
+            children.erase(found);
     }
 
     bool IsAncestorOrSelfOf(const XmlTreeNode* node) const {
@@ -138,6 +137,8 @@ struct XmlTreeNode {
         return false;
     }
 };
+
+static_assert(sizeof(XmlTreeNode) <= 32, "millions of nodes are read at once: keep them small");
 
 // Every node a document has made, read or created; nodes handed out keep it alive. A block's
 // slots are built only as they are taken, so a large document touches no memory ahead.
@@ -371,8 +372,8 @@ void Escape(const std::string& text, bool attribute, std::string& out) {
 }
 
 bool HoldsText(const XmlTreeNode& node) {
-    return node.children && std::any_of(node.children->begin(), node.children->end(),
-                                        [](const XmlTreeNode* c) { return c->kind == Kind::Text; });
+    return node.extra && std::any_of(node.extra->children.begin(), node.extra->children.end(),
+                                     [](const XmlTreeNode* c) { return c->kind == Kind::Text; });
 }
 
 // Elements that hold only elements are indented two blanks a level; an element that holds text
