@@ -212,7 +212,9 @@ bool SkipPast(const std::string& text, std::size_t& i, const char* end) {
     return true;
 }
 
-bool TagsAreModest(const std::string& text, std::string* error) {
+// Counts the start tags on the way, the most elements the document can hold.
+bool TagsAreModest(const std::string& text, std::size_t& startTags, std::string* error) {
+    startTags = 0;
     std::size_t i = 0;
     while ((i = text.find('<', i)) != std::string::npos) {
         const std::size_t start = i;
@@ -229,6 +231,7 @@ bool TagsAreModest(const std::string& text, std::string* error) {
                 return true;
         } else {
             const bool documentType = next == '!';
+            startTags += !documentType && next != '/';
             char quote = 0;
             int brackets = 0;
             std::size_t equals = 0;
@@ -271,7 +274,8 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
 // Builds the tree from the stream reader, keeping text made only of blanks: such values are
 // real. Time and memory are linear in the text's size.
 bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
-    if (!TagsAreModest(text, error))
+    std::size_t startTags = 0;
+    if (!TagsAreModest(text, startTags, error))
         return false;
     // The text outlives the reader: read in place, not copied.
     QXmlStreamReader reader(
@@ -296,6 +300,10 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
                 for (const QXmlStreamAttribute& attribute : attributes)
                     kept.emplace_back(ToUtf8(attribute.qualifiedName()), ToUtf8(attribute.value()));
             }
+            // The document element's children are the most common to be many: room for all of
+            // them is reserved, and pages that stay unused are never touched.
+            if (current == document && startTags > 1)
+                element->MadeExtra().children.reserve(startTags - 1);
             current->Append(element);
             current = element;
             break;
