@@ -3,7 +3,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fw {
@@ -21,10 +24,9 @@ bool IsAscii(QStringView s) {
 std::string ToUtf8(QStringView s) {
     // Names and most values are ASCII: copied without a detour through a byte array.
     if (IsAscii(s)) {
-        std::string ascii;
-        ascii.reserve(static_cast<std::size_t>(s.size()));
-        for (const QChar c : s)
-            ascii += static_cast<char>(c.unicode());
+        std::string ascii(static_cast<std::size_t>(s.size()), '\0');
+        std::transform(s.begin(), s.end(), ascii.begin(),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
         return ascii;
     }
     const QByteArray bytes = s.toUtf8();
@@ -71,26 +73,57 @@ bool IsXmlName(const std::string& utf8) {
 } // namespace
 
 // The tree is our own: children in a vector, so that reaching the i-th child costs the same
-// whatever i is. The nodes of a document live in blocks that the document owns, freed all at
-// once: a node costs one slot, not an allocation of its own.
+// whatever i is. A node's string is kept by its document, element names once for all elements
+// of that name; attributes, a processing instruction's data and children sit out of line, only
+// in nodes that have any. The nodes of a document live in blocks that the document owns, freed
+// all at once: a node costs one small slot, not an allocation of its own.
 struct XmlTreeNode {
     enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
+    using Attributes = std::vector<std::pair<std::string, std::string>>;
+    using Children = std::vector<XmlTreeNode*>;
+
+    struct Extra {
+        std::string data; // a processing instruction's data
+        Attributes attributes;
+        Children children;
+    };
 
     Kind kind = Kind::Document;
-    std::string name;  // an element's name, a processing instruction's target
-    std::string value; // text, a comment, a processing instruction's data
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<XmlTreeNode*> children;
+    // An element's name, a processing instruction's target, a text's or a comment's value; none
+    // for the document.
+    std::string* text = nullptr;
+    std::unique_ptr<Extra> extra;
     XmlTreeNode* parent = nullptr;
+
+    XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
+
+    std::size_t ChildCount() const { return extra ? extra->children.size() : 0; }
+    XmlTreeNode* ChildAt(std::size_t index) const { return extra->children[index]; }
+    XmlTreeNode* LastChild() const { return ChildCount() ? extra->children.back() : nullptr; }
+
+    Extra& MadeExtra() {
+        if (!extra)
+            extra = std::make_unique<Extra>();
+        return *extra;
+    }
+
+    const Attributes* AttributesIfAny() const { return extra ? &extra->attributes : nullptr; }
+    const std::string& Data() const {
+        static const std::string none;
+        return extra ? extra->data : none;
+    }
 
     void Append(XmlTreeNode* child) {
         if (child->parent)
             child->parent->Remove(child);
         child->parent = this;
-        children.push_back(child);
+        MadeExtra().children.push_back(child);
     }
 
     void Remove(const XmlTreeNode* child) {
+        if (!extra)
+            return;
+        Children& children = extra->children;
         const auto found = std::find(children.begin(), children.end(), child);
         if (found != children.end())
             children.erase(found);
@@ -105,22 +138,57 @@ struct XmlTreeNode {
     }
 };
 
-// Every node a document has made, read or created; nodes handed out keep it alive.
+static_assert(sizeof(XmlTreeNode) <= 32, "millions of nodes are read at once: keep them small");
+
+// Every node a document has made, read or created; nodes handed out keep it alive. A block's
+// slots are built only as they are taken, so a large document touches no memory ahead.
 struct XmlTree {
-    static constexpr std::size_t kBlockSize = 4096;
+    static constexpr std::size_t kBlockSize = 16384;
 
-    XmlTreeNode root;
-    std::vector<std::unique_ptr<XmlTreeNode[]>> blocks;
+    XmlTreeNode root{XmlTreeNode::Kind::Document, nullptr};
+    std::vector<XmlTreeNode*> blocks;
     std::size_t usedInLastBlock = kBlockSize;
+    std::deque<std::string> strings;
+    std::unordered_map<std::string_view, std::string*> names;
+    std::string* lastName = nullptr;
 
-    XmlTreeNode* New(XmlTreeNode::Kind kind) {
+    XmlTree() = default;
+    XmlTree(const XmlTree&) = delete;
+    XmlTree& operator=(const XmlTree&) = delete;
+
+    ~XmlTree() {
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const std::size_t used = b + 1 == blocks.size() ? usedInLastBlock : kBlockSize;
+            std::destroy_n(blocks[b], used);
+            std::allocator<XmlTreeNode>().deallocate(blocks[b], kBlockSize);
+        }
+    }
+
+    XmlTreeNode* Place(XmlTreeNode::Kind kind, std::string* text) {
         if (usedInLastBlock == kBlockSize) {
-            blocks.push_back(std::make_unique<XmlTreeNode[]>(kBlockSize));
+            blocks.push_back(std::allocator<XmlTreeNode>().allocate(kBlockSize));
             usedInLastBlock = 0;
         }
-        XmlTreeNode* node = &blocks.back()[usedInLastBlock++];
-        node->kind = kind;
+        XmlTreeNode* node = std::construct_at(blocks.back() + usedInLastBlock, kind, text);
+        ++usedInLastBlock;
         return node;
+    }
+
+    // Siblings mostly share a name: the last one is tried before the table.
+    XmlTreeNode* NewElement(std::string name) {
+        if (!lastName || *lastName != name) {
+            auto found = names.find(name);
+            if (found == names.end()) {
+                std::string* kept = &strings.emplace_back(std::move(name));
+                found = names.emplace(*kept, kept).first;
+            }
+            lastName = found->second;
+        }
+        return Place(XmlTreeNode::Kind::Element, lastName);
+    }
+
+    XmlTreeNode* New(XmlTreeNode::Kind kind, std::string text) {
+        return Place(kind, &strings.emplace_back(std::move(text)));
     }
 };
 
@@ -144,21 +212,26 @@ bool SkipPast(const std::string& text, std::size_t& i, const char* end) {
     return true;
 }
 
-bool TagsAreModest(const std::string& text, std::string* error) {
+// Counts the start tags on the way, the most elements the document can hold.
+bool TagsAreModest(const std::string& text, std::size_t& startTags, std::string* error) {
+    startTags = 0;
     std::size_t i = 0;
     while ((i = text.find('<', i)) != std::string::npos) {
         const std::size_t start = i;
-        if (text.compare(i, 4, "<!--") == 0) {
+        // Most are tags: told apart by the byte after '<' before any longer comparison.
+        const char next = i + 1 < text.size() ? text[i + 1] : 0;
+        if (next == '!' && text.compare(i, 4, "<!--") == 0) {
             if (!SkipPast(text, i, "-->"))
                 return true;
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+        } else if (next == '!' && text.compare(i, 9, "<![CDATA[") == 0) {
             if (!SkipPast(text, i, "]]>"))
                 return true;
-        } else if (text.compare(i, 2, "<?") == 0) {
+        } else if (next == '?') {
             if (!SkipPast(text, i, "?>"))
                 return true;
         } else {
-            const bool documentType = text.compare(i, 2, "<!") == 0;
+            const bool documentType = next == '!';
+            startTags += !documentType && next != '/';
             char quote = 0;
             int brackets = 0;
             std::size_t equals = 0;
@@ -201,9 +274,12 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
 // Builds the tree from the stream reader, keeping text made only of blanks: such values are
 // real. Time and memory are linear in the text's size.
 bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
-    if (!TagsAreModest(text, error))
+    std::size_t startTags = 0;
+    if (!TagsAreModest(text, startTags, error))
         return false;
-    QXmlStreamReader reader(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    // The text outlives the reader: read in place, not copied.
+    QXmlStreamReader reader(
+        QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     reader.setNamespaceProcessing(false);
     XmlTreeNode* const document = &tree.root;
     XmlTreeNode* current = document;
@@ -216,11 +292,18 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
                     *error = ReaderError(reader, "the document is nested too deeply");
                 return false;
             }
-            XmlTreeNode* element = tree.New(Kind::Element);
-            element->name = ToUtf8(reader.qualifiedName());
-            for (const QXmlStreamAttribute& attribute : reader.attributes())
-                element->attributes.emplace_back(ToUtf8(attribute.qualifiedName()),
-                                                 ToUtf8(attribute.value()));
+            XmlTreeNode* element = tree.NewElement(ToUtf8(reader.qualifiedName()));
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (!attributes.isEmpty()) {
+                auto& kept = element->MadeExtra().attributes;
+                kept.reserve(static_cast<std::size_t>(attributes.size()));
+                for (const QXmlStreamAttribute& attribute : attributes)
+                    kept.emplace_back(ToUtf8(attribute.qualifiedName()), ToUtf8(attribute.value()));
+            }
+            // The document element's children are the most common to be many: room for all of
+            // them is reserved, and pages that stay unused are never touched.
+            if (current == document && startTags > 1)
+                element->MadeExtra().children.reserve(startTags - 1);
             current->Append(element);
             current = element;
             break;
@@ -234,24 +317,23 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
             if (current == document)
                 break;
             // Entity references and CDATA sections arrive in pieces: one text node.
-            if (!current->children.empty() && current->children.back()->kind == Kind::Text) {
-                current->children.back()->value += ToUtf8(reader.text());
+            if (XmlTreeNode* last = current->LastChild(); last && last->kind == Kind::Text) {
+                *last->text += ToUtf8(reader.text());
             } else {
-                XmlTreeNode* node = tree.New(Kind::Text);
-                node->value = ToUtf8(reader.text());
+                XmlTreeNode* node = tree.New(Kind::Text, ToUtf8(reader.text()));
                 current->Append(node);
             }
             break;
         case QXmlStreamReader::Comment: {
-            XmlTreeNode* node = tree.New(Kind::Comment);
-            node->value = ToUtf8(reader.text());
+            XmlTreeNode* node = tree.New(Kind::Comment, ToUtf8(reader.text()));
             current->Append(node);
             break;
         }
         case QXmlStreamReader::ProcessingInstruction: {
-            XmlTreeNode* node = tree.New(Kind::ProcessingInstruction);
-            node->name = ToUtf8(reader.processingInstructionTarget());
-            node->value = ToUtf8(reader.processingInstructionData());
+            XmlTreeNode* node =
+                tree.New(Kind::ProcessingInstruction, ToUtf8(reader.processingInstructionTarget()));
+            if (const QStringView data = reader.processingInstructionData(); !data.isEmpty())
+                node->MadeExtra().data = ToUtf8(data);
             current->Append(node);
             break;
         }
@@ -298,8 +380,8 @@ void Escape(const std::string& text, bool attribute, std::string& out) {
 }
 
 bool HoldsText(const XmlTreeNode& node) {
-    return std::any_of(node.children.begin(), node.children.end(),
-                       [](const XmlTreeNode* child) { return child->kind == Kind::Text; });
+    return node.extra && std::any_of(node.extra->children.begin(), node.extra->children.end(),
+                                     [](const XmlTreeNode* c) { return c->kind == Kind::Text; });
 }
 
 // Elements that hold only elements are indented two blanks a level; an element that holds text
@@ -308,26 +390,28 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
     const std::string margin = indent < 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ');
     switch (node.kind) {
     case Kind::Document:
-        for (const XmlTreeNode* child : node.children)
-            Write(*child, 0, out);
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            Write(*node.ChildAt(i), 0, out);
         return;
     case Kind::Text:
-        Escape(node.value, false, out);
+        Escape(*node.text, false, out);
         return;
     case Kind::Comment:
-        out += margin + "<!--" + node.value + "-->";
+        out += margin + "<!--" + *node.text + "-->";
         break;
     case Kind::ProcessingInstruction:
-        out += margin + "<?" + node.name + (node.value.empty() ? "" : " " + node.value) + "?>";
+        out += margin + "<?" + *node.text + (node.Data().empty() ? "" : " " + node.Data()) + "?>";
         break;
     case Kind::Element: {
-        out += margin + "<" + node.name;
-        for (const auto& [name, value] : node.attributes) {
-            out += " " + name + "=\"";
-            Escape(value, true, out);
-            out += "\"";
+        out += margin + "<" + *node.text;
+        if (const auto* attributes = node.AttributesIfAny()) {
+            for (const auto& [name, value] : *attributes) {
+                out += " " + name + "=\"";
+                Escape(value, true, out);
+                out += "\"";
+            }
         }
-        if (node.children.empty()) {
+        if (node.ChildCount() == 0) {
             out += "/>";
             break;
         }
@@ -335,9 +419,9 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
         const bool inline_ = indent < 0 || HoldsText(node);
         if (!inline_)
             out += "\n";
-        for (const XmlTreeNode* child : node.children)
-            Write(*child, inline_ ? -1 : indent + 2, out);
-        out += (inline_ ? "" : margin) + "</" + node.name + ">";
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            Write(*node.ChildAt(i), inline_ ? -1 : indent + 2, out);
+        out += (inline_ ? "" : margin) + "</" + *node.text + ">";
         break;
     }
     }
@@ -396,30 +480,30 @@ std::string XmlNode::Name() const {
     case Kind::Comment:
         return "#comment";
     default:
-        return impl_->node->name;
+        return *impl_->node->text;
     }
 }
 
 std::string XmlNode::LocalName() const {
     if (!IsElement())
         return "";
-    const std::string& name = impl_->node->name;
+    const std::string& name = *impl_->node->text;
     const std::size_t colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 std::string XmlNode::Value() const {
-    return IsText() ? impl_->node->value : std::string();
+    return IsText() ? *impl_->node->text : std::string();
 }
 
 int XmlNode::ChildCount() const {
-    return impl_->node ? static_cast<int>(impl_->node->children.size()) : 0;
+    return impl_->node ? static_cast<int>(impl_->node->ChildCount()) : 0;
 }
 
 XmlNode XmlNode::Child(int index) const {
     if (!impl_->node || index < 0 || index >= ChildCount())
         return XmlNode();
-    return Wrap({impl_->tree, impl_->node->children[static_cast<std::size_t>(index)]});
+    return Wrap({impl_->tree, impl_->node->ChildAt(static_cast<std::size_t>(index))});
 }
 
 XmlNode XmlNode::FirstChild() const {
@@ -439,9 +523,10 @@ XmlNode XmlNode::AppendChild(const XmlNode& child) {
 }
 
 std::string XmlNode::GetAttribute(const std::string& name) const {
-    if (!IsElement())
+    const auto* attributes = IsElement() ? impl_->node->AttributesIfAny() : nullptr;
+    if (!attributes)
         return "";
-    for (const auto& [key, value] : impl_->node->attributes) {
+    for (const auto& [key, value] : *attributes) {
         if (key == name)
             return value;
     }
@@ -451,7 +536,7 @@ std::string XmlNode::GetAttribute(const std::string& name) const {
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {
     if (!IsElement() || !IsXmlName(name))
         return;
-    auto& attributes = impl_->node->attributes;
+    auto& attributes = impl_->node->MadeExtra().attributes;
     const auto found = std::find_if(attributes.begin(), attributes.end(),
                                     [&name](const auto& a) { return a.first == name; });
     if (found != attributes.end())
@@ -476,15 +561,11 @@ bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
 XmlNode XmlDocument::CreateElement(const std::string& name) {
     if (!IsXmlName(name))
         return XmlNode();
-    XmlTreeNode* node = impl_->tree->New(Kind::Element);
-    node->name = name;
-    return impl_->Wrap(node);
+    return impl_->Wrap(impl_->tree->NewElement(name));
 }
 
 XmlNode XmlDocument::CreateTextNode(const std::string& text) {
-    XmlTreeNode* node = impl_->tree->New(Kind::Text);
-    node->value = XmlText(text);
-    return impl_->Wrap(node);
+    return impl_->Wrap(impl_->tree->New(Kind::Text, XmlText(text)));
 }
 
 // The document takes one element, its root; text has no place outside it.
@@ -504,21 +585,22 @@ XmlNode XmlDocument::FirstChild() const {
 }
 
 XmlNode XmlDocument::DocumentElement() const {
-    for (XmlTreeNode* child : impl_->tree->root.children) {
-        if (child->kind == Kind::Element)
-            return impl_->Wrap(child);
+    const XmlTreeNode& root = impl_->tree->root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (root.ChildAt(i)->kind == Kind::Element)
+            return impl_->Wrap(root.ChildAt(i));
     }
     return XmlNode();
 }
 
 int XmlDocument::ChildCount() const {
-    return static_cast<int>(impl_->tree->root.children.size());
+    return static_cast<int>(impl_->tree->root.ChildCount());
 }
 
 XmlNode XmlDocument::Child(int index) const {
     if (index < 0 || index >= ChildCount())
         return XmlNode();
-    return impl_->Wrap(impl_->tree->root.children[static_cast<std::size_t>(index)]);
+    return impl_->Wrap(impl_->tree->root.ChildAt(static_cast<std::size_t>(index)));
 }
 
 std::string XmlDocument::ToString() const {
