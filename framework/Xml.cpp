@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace fw {
@@ -56,7 +57,7 @@ std::string XmlText(const std::string& s) {
 
 // A name is accepted when our own reader reads it back as exactly that name, so whatever the
 // writer puts out re-parses.
-bool IsXmlName(const std::string& utf8) {
+bool CheckXmlName(const std::string& utf8) {
     const QString name = FromUtf8(utf8);
     if (ToUtf8(name) != utf8)
         return false;
@@ -68,6 +69,19 @@ bool IsXmlName(const std::string& utf8) {
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
+}
+
+// A document writer uses a handful of names over and over: each is checked once.
+bool IsXmlName(const std::string& utf8) {
+    constexpr std::size_t kRemembered = 1024;
+    thread_local std::unordered_set<std::string> accepted;
+    if (accepted.count(utf8))
+        return true;
+    if (!CheckXmlName(utf8))
+        return false;
+    if (accepted.size() < kRemembered)
+        accepted.insert(utf8);
+    return true;
 }
 
 } // namespace
