@@ -269,7 +269,8 @@ def shell_path(path):
 def rsync_command(bundle, source, target):
     """The command line that the program runs for a one-way run that updates the target."""
     resources = os.path.join(os.path.realpath(bundle), "Resources")
-    return (f"{shell_path(resources)}/rsync -avXAH --progress {shell_path(source)}/ "
+    return (f"{shell_path(resources)}/rsync -avXAH --progress --no-inc-recursive "
+            f"{shell_path(source)}/ "
             f"{shell_path(target)} -u")
 
 
