@@ -1,7 +1,7 @@
 #include "controls/HUDPressCanvas.h"
 
-#include "core/App.h"
 #include "framework/Graphics.h"
+#include "framework/Resources.h"
 
 #include <utility>
 
@@ -26,8 +26,7 @@ bool HUDPressCanvas::StrictlyInside(int x, int y) const {
 }
 
 fw::FolderItemPtr HUDPressCanvas::ResourceFile(const std::string& name) {
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    return resources ? resources->Child(name) : nullptr;
+    return fw::ResourceFile(name);
 }
 
 fw::PicturePtr HUDPressCanvas::NewTransparentPicture(int width, int height) {

@@ -2,7 +2,7 @@
 
 #include "controls/StringFunctions.h"
 #include "controls/mGraphics.h"
-#include "core/App.h"
+#include "framework/Resources.h"
 #include "framework/Text.h"
 
 #include <algorithm>
@@ -35,11 +35,7 @@ fw::PicturePtr NewTransparentPicture(int width, int height) {
 }
 
 fw::PicturePtr ResourceFile(const std::string& name, bool withMask) {
-    if (!fw::Application::Current())
-        return nullptr;
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    fw::FolderItemPtr folder = resources ? resources->Child("BlackScrollBar") : nullptr;
-    fw::FolderItemPtr file = folder ? folder->Child(name) : nullptr;
+    fw::FolderItemPtr file = fw::ResourceFile("BlackScrollBar", name);
     if (!file || !file->Exists())
         return nullptr;
     if (!withMask)

@@ -2,6 +2,7 @@
 
 #include "core/StandartMethods.h"
 #include "core/Version.h"
+#include "framework/Resources.h"
 #include "framework/SpecialFolder.h"
 #include "windows/about/F_NewVersion.h"
 #include "windows/main/F_Princ.h"
@@ -23,10 +24,7 @@ fw::FolderItemPtr App::ProgramFolder() {
 void App::Event_Open() {
     TranslateMenus();
     StandartMethods::NotOnLoad = true;
-    fw::FolderItemPtr executable = ExecutableFile();
-    fw::FolderItemPtr bin = executable ? executable->Parent() : nullptr;
-    fw::FolderItemPtr bundle = bin ? bin->Parent() : nullptr;
-    MyResourcesFolder = bundle ? bundle->Child("Resources") : nullptr;
+    MyResourcesFolder = fw::BundleResourcesFolder();
     LoadPrefs();
     ChargeList();
     StandartMethods::ChargLog();

@@ -16,7 +16,6 @@ public:
     // The registered application object.
     static App& Instance();
 
-    fw::FolderItemPtr MyResourcesFolder;
     std::vector<std::string> SaveNames;
     std::vector<std::string> SaveSource;
     std::vector<std::string> SaveTarget;

@@ -5,21 +5,20 @@
 #include "framework/Thread.h"
 #include "windows/main/F_Princ.h"
 
+// Texts of this file's answers.
+namespace AppleEvents {
+std::string StillStartingStr();
+std::string AlreadyRunningStr();
+} // namespace AppleEvents
+
+FW_LOCALIZED_TEXT(AppleEvents, StillStartingStr, "Quillonbarrow is still starting.")
+FW_LOCALIZED_TEXT(AppleEvents, AlreadyRunningStr, "A synchronisation is already running.")
+
 namespace {
 
 // The same in every language: scripts compare against it.
 const std::string kNoSuchFavourite =
     "Impossible de lancer la synchronisation. Vérifiez le nom de la sauvegarde.";
-
-std::string StillStartingStr() {
-    return fw::System::_GetLocalizedString("AppleEvents.StillStartingStr",
-                                           "Quillonbarrow is still starting.");
-}
-
-std::string AlreadyRunningStr() {
-    return fw::System::_GetLocalizedString("AppleEvents.AlreadyRunningStr",
-                                           "A synchronisation is already running.");
-}
 
 // A run counts from the moment it is asked for: a second start before the first has begun would
 // otherwise swap the pair under it.
@@ -31,7 +30,7 @@ bool RunUnderWay(F_Princ& window) {
 void StartFavourite(fw::AppleEvent& event, const std::string& name) {
     F_Princ& window = F_Princ::Instance();
     if (RunUnderWay(window)) {
-        event.ReplyString = AlreadyRunningStr();
+        event.ReplyString = AppleEvents::AlreadyRunningStr();
         return;
     }
     if (!window.OpenSavedWithName(name)) {
@@ -61,7 +60,7 @@ bool App::Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& event
         return false;
     // Before the Open event has loaded the settings and favourites there is nothing to act on.
     if (!OpenFinished()) {
-        event.ReplyString = StillStartingStr();
+        event.ReplyString = AppleEvents::StillStartingStr();
         return true;
     }
     if (eventID == "sitd")

@@ -9,19 +9,13 @@
 #include "framework/ApplicationInstance.h"
 #include "framework/FileType.h"
 #include "framework/Localization.h"
+#include "framework/Resources.h"
 #include "framework/SpecialFolder.h"
 #include "windows/main/F_Princ.h"
 
 #include <iostream>
 
 namespace {
-
-// The bundle folder: the executable lies in its "bin" folder.
-fw::FolderItemPtr BundleFolder() {
-    fw::FolderItemPtr executable = fw::Application::ExecutableFile();
-    fw::FolderItemPtr bin = executable ? executable->Parent() : nullptr;
-    return bin ? bin->Parent() : nullptr;
-}
 
 // The folders the program stores files in, where a store cut short may have left its temporary
 // file.
@@ -43,12 +37,12 @@ void InitFileTypes() {
 }
 
 // Who the program is to the desktop: the names of its installed desktop entry and icon.
-void SetDesktopIdentity(const fw::FolderItemPtr& bundle) {
+void SetDesktopIdentity() {
     fw::ApplicationIdentity identity;
     identity.WindowClass = "Quillonbarrow";
     identity.DesktopEntry = "quillonbarrow";
     identity.IconName = "quillonbarrow";
-    if (fw::FolderItemPtr resources = bundle ? bundle->Child("Resources") : nullptr)
+    if (fw::FolderItemPtr resources = fw::BundleResourcesFolder())
         identity.IconFile = resources->Child("ApplicationIcon.png");
     fw::SetApplicationIdentity(identity);
 }
@@ -63,8 +57,8 @@ int Main(int argc, char** argv) {
     if (!fw::ApplicationInstance::Claim(App::ProgramFolder()))
         return 0;
     RemoveUnfinishedSaves();
-    fw::FolderItemPtr bundle = BundleFolder();
-    SetDesktopIdentity(bundle);
+    fw::FolderItemPtr bundle = fw::BundleFolder();
+    SetDesktopIdentity();
 
     std::string error;
     if (!bundle || !PluginMethods::Bind(bundle->Child("plugins"), error)) {
@@ -73,7 +67,7 @@ int Main(int argc, char** argv) {
         fw::MsgBox(message);
         return 2;
     }
-    if (fw::FolderItemPtr lang = bundle->Child("Resources")->Child("lang"))
+    if (fw::FolderItemPtr lang = fw::BundleResourcesFolder()->Child("lang"))
         fw::Localization::LoadLanguage(lang, fw::Localization::LanguageFromEnvironment());
 
     InitFileTypes();

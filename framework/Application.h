@@ -36,6 +36,9 @@ public:
     static Application* Current();
 
     static FolderItemPtr ExecutableFile();
+    // The folder the program's pictures and translations are read from; nullptr until start-up
+    // sets it. See framework/Resources.h.
+    FolderItemPtr MyResourcesFolder;
     std::string ShortVersion;
     std::string LongVersion;
 

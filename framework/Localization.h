@@ -12,6 +12,13 @@ public:
     static std::string _GetLocalizedString(const std::string& key, const std::string& def);
 };
 
+// Defines owner::name() as the text of the key "owner.name", english when the language has none.
+// Every call looks its key up again: no text is cached.
+#define FW_LOCALIZED_TEXT(owner, name, english)                                                    \
+    std::string owner::name() {                                                                    \
+        return fw::System::_GetLocalizedString(#owner "." #name, english);                         \
+    }
+
 namespace Localization {
 // The language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("fr" from "fr_FR.UTF-8"); "en" if none.
 std::string LanguageFromEnvironment();

@@ -5,7 +5,9 @@
 #include "core/Strings.h"
 #include "framework/Application.h"
 #include "framework/Localization.h"
+#include "framework/OpenedWindow.h"
 #include "framework/Picture.h"
+#include "framework/Resources.h"
 
 #include <initializer_list>
 #include <memory>
@@ -46,30 +48,13 @@ F_About::F_About()
 F_About::~F_About() = default;
 
 F_About& F_About::Instance() {
-    F_About& about = fw::WindowInstance<F_About>();
-    // Made during start-up, the window would wait for its first Show to open; it opens now, and
-    // its opening shows it.
-    if (!about.IsOpened())
-        about.Show();
-    return about;
+    return fw::OpenedWindowInstance<F_About>();
 }
 
-std::string F_About::AndThankYouStr() {
-    return fw::System::_GetLocalizedString("F_About.AndThankYouStr",
-                                           "And thank you for using Quillonbarrow");
-}
-
-std::string F_About::CreditsStr() {
-    return fw::System::_GetLocalizedString("F_About.CreditsStr", "Credits");
-}
-
-std::string F_About::ContactStr() {
-    return fw::System::_GetLocalizedString("F_About.ContactStr", "Contact");
-}
-
-std::string F_About::BackStr() {
-    return fw::System::_GetLocalizedString("F_About.BackStr", "Back");
-}
+FW_LOCALIZED_TEXT(F_About, AndThankYouStr, "And thank you for using Quillonbarrow")
+FW_LOCALIZED_TEXT(F_About, CreditsStr, "Credits")
+FW_LOCALIZED_TEXT(F_About, ContactStr, "Contact")
+FW_LOCALIZED_TEXT(F_About, BackStr, "Back")
 
 void F_About::Layout() {
     SetWidth(227);
@@ -161,10 +146,8 @@ void F_About::StaticText7_Open() {
 
 // Read at every paint: nothing is kept.
 void F_About::Canvas3_Paint(fw::Graphics& g) {
-    const fw::FolderItemPtr resources = App::Instance().MyResourcesFolder;
-    const fw::FolderItemPtr rotate = resources ? resources->Child("Rotate") : nullptr;
     const fw::PicturePtr picture =
-        fw::OpenAsPictureWithMask(rotate ? rotate->Child("Sync0.png") : nullptr, 0.0);
+        fw::OpenAsPictureWithMask(fw::ResourceFile("Rotate", "Sync0.png"), 0.0);
     if (picture)
         g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, 512, 512);
 }

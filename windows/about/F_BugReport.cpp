@@ -4,19 +4,13 @@
 #include "core/Strings.h"
 #include "framework/Localization.h"
 
-// Every call looks its key up again: no text is cached.
-#define QB_BUG_REPORT_TEXT(name, english)                                                          \
-    std::string F_BugReport::name() {                                                              \
-        return fw::System::_GetLocalizedString("F_BugReport." #name, english);                     \
-    }
-
-QB_BUG_REPORT_TEXT(SubmitStr, "Submit")
-QB_BUG_REPORT_TEXT(MailAddressStr, "Mail address")
-QB_BUG_REPORT_TEXT(OptionalFieldStr, "Optional field")
-QB_BUG_REPORT_TEXT(DescriptionStr, "Description")
-QB_BUG_REPORT_TEXT(MailSentStr, "Mail sent")
-QB_BUG_REPORT_TEXT(MailNotSentStr, "The mail could not be sent")
-QB_BUG_REPORT_TEXT(SendingStr, "Sending...")
+FW_LOCALIZED_TEXT(F_BugReport, SubmitStr, "Submit")
+FW_LOCALIZED_TEXT(F_BugReport, MailAddressStr, "Mail address")
+FW_LOCALIZED_TEXT(F_BugReport, OptionalFieldStr, "Optional field")
+FW_LOCALIZED_TEXT(F_BugReport, DescriptionStr, "Description")
+FW_LOCALIZED_TEXT(F_BugReport, MailSentStr, "Mail sent")
+FW_LOCALIZED_TEXT(F_BugReport, MailNotSentStr, "The mail could not be sent")
+FW_LOCALIZED_TEXT(F_BugReport, SendingStr, "Sending...")
 
 namespace {
 

@@ -1,30 +1,24 @@
 #include "windows/about/F_NewVersion.h"
 
-#include "core/App.h"
 #include "framework/Application.h"
 #include "framework/Localization.h"
 #include "framework/Picture.h"
+#include "framework/Resources.h"
 #include "framework/Text.h"
 
 #include <cctype>
 #include <cmath>
 
-// Every call looks its key up again: no text is cached.
-#define QB_NEW_VERSION_TEXT(name, english)                                                         \
-    std::string F_NewVersion::name() {                                                             \
-        return fw::System::_GetLocalizedString("F_NewVersion." #name, english);                    \
-    }
-
-QB_NEW_VERSION_TEXT(DownloadStr, "Download")
-QB_NEW_VERSION_TEXT(CancelStr, "Cancel")
-QB_NEW_VERSION_TEXT(ErrorCheckingVersionStr,
-                    "Impossible to check updates due to a connection error")
-QB_NEW_VERSION_TEXT(NoNewerVersionStr, "There is no newer version of")
-QB_NEW_VERSION_TEXT(AvailableStr, "available")
-QB_NEW_VERSION_TEXT(WhatsNewStr, "What's new")
-QB_NEW_VERSION_TEXT(ANewVersionOfStr, "A new version of")
-QB_NEW_VERSION_TEXT(IsAvailableStr, "is available")
-QB_NEW_VERSION_TEXT(SoftwareUpdateStr, "Software update")
+FW_LOCALIZED_TEXT(F_NewVersion, DownloadStr, "Download")
+FW_LOCALIZED_TEXT(F_NewVersion, CancelStr, "Cancel")
+FW_LOCALIZED_TEXT(F_NewVersion, ErrorCheckingVersionStr,
+                  "Impossible to check updates due to a connection error")
+FW_LOCALIZED_TEXT(F_NewVersion, NoNewerVersionStr, "There is no newer version of")
+FW_LOCALIZED_TEXT(F_NewVersion, AvailableStr, "available")
+FW_LOCALIZED_TEXT(F_NewVersion, WhatsNewStr, "What's new")
+FW_LOCALIZED_TEXT(F_NewVersion, ANewVersionOfStr, "A new version of")
+FW_LOCALIZED_TEXT(F_NewVersion, IsAvailableStr, "is available")
+FW_LOCALIZED_TEXT(F_NewVersion, SoftwareUpdateStr, "Software update")
 
 namespace {
 
@@ -137,9 +131,7 @@ void F_NewVersion::CreateControls() {
 // The application's icon, with its transparency, scaled to the canvas; nothing when the
 // bundle lacks it.
 void F_NewVersion::Canvas1_Paint(fw::Graphics& g) {
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    fw::FolderItemPtr file = resources ? resources->Child("ApplicationIcon.png") : nullptr;
-    fw::PicturePtr icon = fw::OpenAsPictureWithMask(file);
+    fw::PicturePtr icon = fw::OpenAsPictureWithMask(fw::ResourceFile("ApplicationIcon.png"));
     if (!icon)
         return;
     const int width = Canvas1.Width();

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
+#include "framework/OpenedWindow.h"
 #include "framework/Window.h"
 #include "windows/main/F_Princ.h"
 
@@ -51,12 +52,7 @@ F_Saves::F_Saves()
 F_Saves::~F_Saves() = default;
 
 F_Saves& F_Saves::Instance() {
-    F_Saves& panel = fw::WindowInstance<F_Saves>();
-    // Made during start-up, the panel would wait for its first Show to open; it opens now, and
-    // its opening shows it.
-    if (!panel.IsOpened())
-        panel.Show();
-    return panel;
+    return fw::OpenedWindowInstance<F_Saves>();
 }
 
 F_Saves* F_Saves::IfOpen() {

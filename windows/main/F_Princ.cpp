@@ -1,10 +1,10 @@
 #include "windows/main/F_Princ.h"
 
-#include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Application.h"
+#include "framework/Resources.h"
 #include "windows/favourites/F_Saves.h"
 
 F_Princ::F_Princ()
@@ -152,8 +152,7 @@ void F_Princ::Event_Open() {
 }
 
 fw::FolderItemPtr F_Princ::ResourceFile(const std::string& name) {
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    return resources ? resources->Child(name) : nullptr;
+    return fw::ResourceFile(name);
 }
 
 fw::PicturePtr F_Princ::ScaledToIcon(const std::string& fileName) const {

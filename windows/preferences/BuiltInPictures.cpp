@@ -1,6 +1,6 @@
 #include "windows/preferences/BuiltInPictures.h"
 
-#include "core/App.h"
+#include "framework/Resources.h"
 
 #include <string>
 
@@ -8,10 +8,8 @@ namespace BuiltInPictures {
 namespace {
 
 fw::PicturePtr Loaded(fw::PicturePtr& kept, const std::string& fileName) {
-    if (!kept) {
-        const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-        kept = fw::OpenAsPicture(resources ? resources->Child(fileName) : nullptr, 0.0);
-    }
+    if (!kept)
+        kept = fw::OpenAsPicture(fw::ResourceFile(fileName), 0.0);
     return kept;
 }
 

@@ -5,6 +5,7 @@
 #include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
+#include "framework/Resources.h"
 #include "framework/Thread.h"
 #include "windows/preferences/BuiltInPictures.h"
 
@@ -176,9 +177,7 @@ void F_Pref::PrefsToolbar1_Open() {
     GenButton = std::make_shared<fw::ToolButton>();
     GenButton->SetCaption(Strings::GeneralStr());
     GenButton->SetName(Strings::GeneralStr());
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    GenButton->SetIcon(
-        fw::OpenAsPictureWithMask(resources ? resources->Child("generalprefs.png") : nullptr, 0.0));
+    GenButton->SetIcon(fw::OpenAsPictureWithMask(fw::ResourceFile("generalprefs.png"), 0.0));
     GenButton->SetPushed(true);
     GenButton->SetStyle(fw::ToolButton::Style::ToggleButton);
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "framework/FolderItem.h"
+
+namespace fw {
+
+// The bundle the executable runs from: its folder's parent; nullptr when unknown.
+FolderItemPtr BundleFolder();
+// The bundle's child "Resources"; nullptr when the bundle is unknown.
+FolderItemPtr BundleResourcesFolder();
+
+// The child name of the application's resources folder, or of its subfolder folder; nullptr when
+// there is no application or it has no resources folder.
+FolderItemPtr ResourceFile(const std::string& name);
+FolderItemPtr ResourceFile(const std::string& folder, const std::string& name);
+
+} // namespace fw
