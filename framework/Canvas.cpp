@@ -3,6 +3,7 @@
 #include "framework/ControlWidget.h"
 #include "framework/FileDropTarget.h"
 #include "framework/GraphicsInternals.h"
+#include "framework/NativeWidgets.h"
 #include "framework/PressTracker.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
@@ -140,8 +141,8 @@ struct Canvas::CanvasImpl {
 
 Canvas::Canvas(Window& window, std::string name)
     : Control(window, std::move(name)), canvas_(std::make_unique<CanvasImpl>()) {
-    canvas_->widget = new CanvasWidget(*this, window.NativeWidget());
-    SetNativeWidget(canvas_->widget);
+    canvas_->widget = new CanvasWidget(*this, NativeWidgets::Of(window));
+    NativeWidgets::Set(*this, canvas_->widget);
 }
 
 Canvas::~Canvas() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/TextControl.h"
-
-class QAbstractButton;
 
 namespace fw {
 
@@ -18,12 +17,11 @@ public:
 
 protected:
     CaptionButton(Window& window, std::string name);
-    // Hands over the toolkit button (once, in the subclass's constructor).
-    void SetButtonWidget(QAbstractButton* button);
-    QAbstractButton* Button() const { return button_; }
 
 private:
-    QAbstractButton* button_ = nullptr;
+    friend struct NativeWidgets;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
     std::string caption_;
 };
 

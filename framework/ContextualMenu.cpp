@@ -1,5 +1,6 @@
 #include "framework/ContextualMenu.h"
 
+#include "framework/NativeWidgets.h"
 #include "framework/PressTracker.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
@@ -65,7 +66,7 @@ void ContextualMenu::PopUp(int x, int y) {
 }
 
 void ContextualMenu::Show(bool atPointer, int x, int y) {
-    QWidget* window = ParentWindow().NativeWidget();
+    QWidget* window = NativeWidgets::Of(ParentWindow());
     QMenu menu(window);
     std::map<QAction*, MenuItem*> chosen;
     Build(menu, items_, chosen);

@@ -1,5 +1,6 @@
 #include "framework/Control.h"
 
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QPointer>
@@ -117,8 +118,8 @@ void Control::SetFocus() {
         impl_->widget->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* Control::NativeWidget() const {
-    return impl_->widget;
+QWidget* NativeWidgets::Of(const Control& control) {
+    return control.impl_->widget;
 }
 
 void Control::RaiseOpen() {
@@ -133,11 +134,11 @@ void Control::Event_Open() {
         Open();
 }
 
-void Control::SetNativeWidget(QWidget* widget) {
-    impl_->widget = widget;
-    widget->setEnabled(impl_->enabled);
-    impl_->Place(window_);
-    impl_->Show();
+void NativeWidgets::Set(Control& control, QWidget* widget) {
+    control.impl_->widget = widget;
+    widget->setEnabled(control.impl_->enabled);
+    control.impl_->Place(control.window_);
+    control.impl_->Show();
 }
 
 } // namespace fw

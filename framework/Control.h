@@ -9,8 +9,6 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 
-class QWidget;
-
 namespace fw {
 
 class Window;
@@ -63,21 +61,19 @@ public:
     // Raised once, before the window's Open.
     std::function<void()> Open;
 
-    QWidget* NativeWidget() const; // the framework's own
-    void RaiseOpen();              // the framework's own
+    void RaiseOpen(); // the framework's own
     // The framework's own: a container (a page panel) shows or hides the control with its page.
     void SetShownByContainer(bool shown);
 
 protected:
     virtual void Event_Open();
-    // Subclasses built on a toolkit widget hand it over once, in their constructor.
-    void SetNativeWidget(QWidget* widget);
 
 private:
     Window& window_;
     std::string name_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    friend struct NativeWidgets;
 };
 
 // A control drawn by the program. Mouse events come only while it is enabled; a MouseDown that

@@ -1,6 +1,7 @@
 #include "framework/EditField.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
@@ -152,12 +153,12 @@ EditField::EditField(Window& window, std::string name, bool multiLine)
                          changed);
     };
     if (multiLine) {
-        wire(impl_->area = new AreaWidget(*this, window.NativeWidget()));
+        wire(impl_->area = new AreaWidget(*this, NativeWidgets::Of(window)));
         impl_->area->setAcceptRichText(false);
     } else {
-        wire(impl_->line = new LineWidget(*this, window.NativeWidget()));
+        wire(impl_->line = new LineWidget(*this, NativeWidgets::Of(window)));
     }
-    SetTextWidget(impl_->Widget());
+    NativeWidgets::SetText(*this, impl_->Widget());
     ApplyColors();
 }
 

@@ -8,8 +8,6 @@
 #include "framework/FolderItem.h"
 #include "framework/TextControl.h"
 
-class QGroupBox;
-
 namespace fw {
 
 // A frame with a caption around other controls; it can take dropped file items.
@@ -27,7 +25,6 @@ public:
 
 private:
     struct Impl;
-    QGroupBox* box_;
     std::unique_ptr<Impl> impl_;
 };
 

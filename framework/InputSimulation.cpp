@@ -1,6 +1,7 @@
 #include "framework/InputSimulation.h"
 
 #include "framework/Control.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
@@ -27,7 +28,7 @@ namespace fw::Simulate {
 namespace {
 
 QWidget* TopOf(Control& control) {
-    return control.ParentWindow().NativeWidget();
+    return NativeWidgets::Of(control.ParentWindow());
 }
 
 // The toolkit window of a shown window: events sent to it take the window system's path (the
@@ -38,7 +39,7 @@ QWindow* HandleOf(QWidget* top) {
 }
 
 QPoint InWindow(Control& control, int x, int y) {
-    if (QWidget* widget = control.NativeWidget())
+    if (QWidget* widget = NativeWidgets::Of(control))
         return widget->mapTo(TopOf(control), QPoint(x, y));
     return QPoint(control.Left() + x, control.Top() + y + control.ParentWindow().ContentTop());
 }
@@ -75,19 +76,19 @@ void SendMouse(QWidget* top, QWidget* target, QPoint at, QEvent::Type type, Qt::
 
 void SendMouse(Control& control, int x, int y, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
-    if (QWidget* widget = control.NativeWidget())
+    if (QWidget* widget = NativeWidgets::Of(control))
         SendMouse(TopOf(control), widget, InWindow(control, x, y), type, button, buttons);
 }
 
 void SendMouse(Window& window, int x, int y, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
-    QWidget* top = window.NativeWidget();
+    QWidget* top = NativeWidgets::Of(window);
     SendMouse(top, top, QPoint(x, y + window.ContentTop()), type, button, buttons);
 }
 
 // Keys go where the window's keyboard focus is; to the control when nothing in it has the focus.
 void SendKey(Control& control, Qt::Key key, const QString& text) {
-    QWidget* widget = control.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(control);
     if (!widget)
         return;
     QWidget* top = TopOf(control);
@@ -102,7 +103,7 @@ void SendKey(Control& control, Qt::Key key, const QString& text) {
 
 // A point of the control that no later control covers, where a user would drop.
 QPoint DropPoint(Control& control) {
-    QWidget* widget = control.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(control);
     QWidget* top = TopOf(control);
     const int stepX = std::max(1, widget->width() / 16);
     const int stepY = std::max(1, widget->height() / 16);
@@ -181,7 +182,7 @@ void MouseMove(Control& control, int x, int y) {
 }
 
 void Wheel(Control& control, int x, int y, int deltaX, int deltaY) {
-    QWidget* widget = control.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(control);
     if (!widget)
         return;
     QWidget* top = TopOf(control);
@@ -242,7 +243,7 @@ void PressKey(Control& control, const std::string& key) {
 }
 
 void DropFiles(Control& control, const std::vector<std::string>& paths) {
-    QWidget* widget = control.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(control);
     if (!widget)
         return;
     QMimeData data;

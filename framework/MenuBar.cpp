@@ -2,6 +2,7 @@
 
 #include "framework/Application.h"
 #include "framework/MenuBarView.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 // The standard Edit items act on the text field that has the keyboard focus when no handler
 // took them.
 bool StandardEditCommand(const std::string& itemName, Window* front) {
-    QWidget* focus = front ? front->NativeWidget()->focusWidget() : QApplication::focusWidget();
+    QWidget* focus = front ? NativeWidgets::Of(*front)->focusWidget() : QApplication::focusWidget();
     if (!focus)
         return false;
     static const std::pair<const char*, const char*> kSlots[] = {

@@ -3,6 +3,7 @@
 #include "framework/AppleMenuItem.h"
 #include "framework/MenuBar.h"
 #include "framework/MenuShortcut.h"
+#include "framework/NativeWidgets.h"
 #include "framework/PrefsMenuItem.h"
 #include "framework/QtConversions.h"
 #include "framework/QuitMenuItem.h"
@@ -99,7 +100,7 @@ QString CaptionOf(const MenuItem& item) {
 
 MenuBarView::MenuBarView(Window& window, MenuBar& bar) : window_(window), bar_(&bar) {
     bar.views_.push_back(this);
-    QWidget* host = window.NativeWidget();
+    QWidget* host = NativeWidgets::Of(window);
     // A floating panel takes the shortcuts but shows no bar.
     if (window.GetFrame() != Window::Frame::Floating) {
         widget_ = new QMenuBar(host);
@@ -222,7 +223,7 @@ bool MenuBarView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == widget_ &&
         !QApplication::activePopupWidget())
         UpdateTitles();
-    if (watched == window_.NativeWidget()) {
+    if (watched == NativeWidgets::Of(window_)) {
         if (event->type() == QEvent::Resize)
             Place();
         else if (event->type() == QEvent::Show)
@@ -269,7 +270,7 @@ void MenuBarView::BuildTops() {
 
 void MenuBarView::Place() {
     if (widget_)
-        widget_->setGeometry(0, 0, window_.NativeWidget()->width(), Height());
+        widget_->setGeometry(0, 0, NativeWidgets::Of(window_)->width(), Height());
 }
 
 void MenuBarView::Opening(QMenu& menu) {
@@ -349,7 +350,7 @@ void MenuBarView::SyncShortcuts() {
             bindings_.push_back({item, shortcut, nullptr});
             continue;
         }
-        auto* key = new QShortcut(window_.NativeWidget());
+        auto* key = new QShortcut(NativeWidgets::Of(window_));
         key->setKeys(keys);
         key->setContext(Qt::WindowShortcut);
         const auto choose = [this, target = item] {

@@ -4,6 +4,7 @@
 #include "framework/MenuBar.h"
 #include "framework/MenuBarView.h"
 #include "framework/MenuShortcut.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -93,7 +94,7 @@ void PressShortcut(Window& window, const std::string& shortcut) {
     if (keys.isEmpty())
         return;
     const QKeyCombination combination = keys[0];
-    QWidget* top = window.NativeWidget();
+    QWidget* top = NativeWidgets::Of(window);
     // Keys reach the window the user works in; the window system says so first.
     if (QApplication::activeWindow() != top) {
         top->activateWindow();

@@ -1,6 +1,7 @@
 #include "framework/PagePanel.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QWidget>
@@ -11,14 +12,14 @@ namespace fw {
 
 PagePanel::PagePanel(Window& window, std::string name, int pageCount)
     : Control(window, std::move(name)), pageCount_(std::max(pageCount, 1)) {
-    auto* panel = new internal::ControlWidget<QWidget>(*this, window.NativeWidget());
+    auto* panel = new internal::ControlWidget<QWidget>(*this, NativeWidgets::Of(window));
     // It draws nothing: presses on it fall through to the window's body.
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetNativeWidget(panel);
+    NativeWidgets::Set(*this, panel);
 }
 
 PagePanel::~PagePanel() {
-    delete NativeWidget();
+    delete NativeWidgets::Of(*this);
 }
 
 void PagePanel::SetPageCount(int pageCount) {

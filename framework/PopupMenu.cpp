@@ -1,6 +1,7 @@
 #include "framework/PopupMenu.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -49,51 +50,56 @@ private:
 
 } // namespace
 
-PopupMenu::PopupMenu(Window& window, std::string name) : TextControl(window, std::move(name)) {
-    auto* combo = new internal::ControlWidget<ElidingComboBox>(*this, window.NativeWidget());
-    combo_ = combo;
+struct PopupMenu::Impl {
+    QComboBox* combo = nullptr;
+};
+
+PopupMenu::PopupMenu(Window& window, std::string name)
+    : TextControl(window, std::move(name)), impl_(std::make_unique<Impl>()) {
+    auto* combo = new internal::ControlWidget<ElidingComboBox>(*this, NativeWidgets::Of(window));
+    impl_->combo = combo;
     combo->FocusIn = internal::Relay(GotFocus);
     combo->FocusOut = internal::Relay(LostFocus);
     // The toolkit reports a selection made by code as well as the user's.
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, internal::Relay(Change));
-    SetTextWidget(combo);
+    NativeWidgets::SetText(*this, combo);
 }
 
 PopupMenu::~PopupMenu() {
-    delete combo_;
+    delete impl_->combo;
 }
 
 void PopupMenu::AddRow(const std::string& text) {
-    const QSignalBlocker quiet(combo_);
-    combo_->addItem(internal::ToQString(text));
+    const QSignalBlocker quiet(impl_->combo);
+    impl_->combo->addItem(internal::ToQString(text));
 }
 
 void PopupMenu::RemoveRow(int row) {
-    const QSignalBlocker quiet(combo_);
-    combo_->removeItem(row);
+    const QSignalBlocker quiet(impl_->combo);
+    impl_->combo->removeItem(row);
 }
 
 void PopupMenu::DeleteAllRows() {
-    const QSignalBlocker quiet(combo_);
-    combo_->clear();
+    const QSignalBlocker quiet(impl_->combo);
+    impl_->combo->clear();
 }
 
 int PopupMenu::ListCount() const {
-    return combo_->count();
+    return impl_->combo->count();
 }
 
 std::string PopupMenu::List(int row) const {
-    if (row < 0 || row >= combo_->count())
+    if (row < 0 || row >= impl_->combo->count())
         return "";
-    return internal::FromQString(combo_->itemText(row));
+    return internal::FromQString(impl_->combo->itemText(row));
 }
 
 int PopupMenu::ListIndex() const {
-    return combo_->currentIndex();
+    return impl_->combo->currentIndex();
 }
 
 void PopupMenu::SetListIndex(int row) {
-    combo_->setCurrentIndex(row >= 0 && row < combo_->count() ? row : -1);
+    impl_->combo->setCurrentIndex(row >= 0 && row < impl_->combo->count() ? row : -1);
 }
 
 std::string PopupMenu::Text() const {
@@ -101,7 +107,7 @@ std::string PopupMenu::Text() const {
 }
 
 std::string PopupMenu::ShownText() const {
-    return internal::FromQString(static_cast<const ElidingComboBox*>(combo_)->ShownText());
+    return internal::FromQString(static_cast<const ElidingComboBox*>(impl_->combo)->ShownText());
 }
 
 } // namespace fw

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/TextControl.h"
-
-class QComboBox;
 
 namespace fw {
 
@@ -36,7 +35,8 @@ public:
     std::function<void()> LostFocus;
 
 private:
-    QComboBox* combo_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/ProgressBar.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QProgressBar>
@@ -9,34 +10,39 @@
 
 namespace fw {
 
-ProgressBar::ProgressBar(Window& window, std::string name) : Control(window, std::move(name)) {
-    bar_ = new internal::ControlWidget<QProgressBar>(*this, window.NativeWidget());
-    bar_->setTextVisible(false);
-    bar_->setRange(0, 100);
-    bar_->setValue(0);
-    SetNativeWidget(bar_);
+struct ProgressBar::Impl {
+    QProgressBar* bar = nullptr;
+};
+
+ProgressBar::ProgressBar(Window& window, std::string name)
+    : Control(window, std::move(name)), impl_(std::make_unique<Impl>()) {
+    impl_->bar = new internal::ControlWidget<QProgressBar>(*this, NativeWidgets::Of(window));
+    impl_->bar->setTextVisible(false);
+    impl_->bar->setRange(0, 100);
+    impl_->bar->setValue(0);
+    NativeWidgets::Set(*this, impl_->bar);
 }
 
 ProgressBar::~ProgressBar() {
-    delete bar_;
+    delete impl_->bar;
 }
 
 int ProgressBar::Maximum() const {
-    return bar_->maximum();
+    return impl_->bar->maximum();
 }
 
 void ProgressBar::SetMaximum(int maximum) {
     const int value = Value();
-    bar_->setRange(0, std::max(maximum, 0));
+    impl_->bar->setRange(0, std::max(maximum, 0));
     SetValue(value);
 }
 
 int ProgressBar::Value() const {
-    return bar_->value();
+    return impl_->bar->value();
 }
 
 void ProgressBar::SetValue(int value) {
-    bar_->setValue(std::clamp(value, 0, Maximum()));
+    impl_->bar->setValue(std::clamp(value, 0, Maximum()));
 }
 
 } // namespace fw

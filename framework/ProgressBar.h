@@ -1,10 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/Control.h"
-
-class QProgressBar;
 
 namespace fw {
 
@@ -20,7 +19,8 @@ public:
     void SetValue(int value); // clamped to 0 .. Maximum
 
 private:
-    QProgressBar* bar_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace fw

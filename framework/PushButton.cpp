@@ -1,6 +1,7 @@
 #include "framework/PushButton.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QKeyEvent>
@@ -38,18 +39,18 @@ private:
 } // namespace
 
 PushButton::PushButton(Window& window, std::string name) : CaptionButton(window, std::move(name)) {
-    auto* button = new internal::ControlWidget<QPushButton>(*this, window.NativeWidget());
+    auto* button = new internal::ControlWidget<QPushButton>(*this, NativeWidgets::Of(window));
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, internal::Relay(Action));
-    window.NativeWidget()->installEventFilter(new KeyWatcher(*this, *button));
-    SetButtonWidget(button);
+    NativeWidgets::Of(window)->installEventFilter(new KeyWatcher(*this, *button));
+    NativeWidgets::SetButton(*this, button);
 }
 
 PushButton::~PushButton() = default;
 
 void PushButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    static_cast<QPushButton*>(Button())->setDefault(isDefault);
+    static_cast<QPushButton*>(NativeWidgets::ButtonOf(*this))->setDefault(isDefault);
 }
 
 void PushButton::SetCancel(bool isCancel) {

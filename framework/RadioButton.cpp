@@ -1,6 +1,7 @@
 #include "framework/RadioButton.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QRadioButton>
@@ -27,7 +28,7 @@ protected:
 RadioButton::RadioButton(Window& window, std::string name, int index)
     : CaptionButton(window, std::move(name)) {
     Index = index;
-    auto* button = new RadioWidget(*this, window.NativeWidget());
+    auto* button = new RadioWidget(*this, NativeWidgets::Of(window));
     QObject::connect(button, &QRadioButton::toggled, button, [this](bool selected) {
         if (!selected)
             return;
@@ -40,17 +41,17 @@ RadioButton::RadioButton(Window& window, std::string name, int index)
         if (Action)
             Action();
     });
-    SetButtonWidget(button);
+    NativeWidgets::SetButton(*this, button);
 }
 
 RadioButton::~RadioButton() = default;
 
 bool RadioButton::Value() const {
-    return Button()->isChecked();
+    return NativeWidgets::ButtonOf(*this)->isChecked();
 }
 
 void RadioButton::SetValue(bool value) {
-    Button()->setChecked(value);
+    NativeWidgets::ButtonOf(*this)->setChecked(value);
 }
 
 } // namespace fw

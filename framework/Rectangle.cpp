@@ -1,6 +1,7 @@
 #include "framework/Rectangle.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -37,26 +38,26 @@ private:
 } // namespace
 
 Rectangle::Rectangle(Window& window, std::string name) : Control(window, std::move(name)) {
-    SetNativeWidget(new RectangleWidget(*this, window.NativeWidget()));
+    NativeWidgets::Set(*this, new RectangleWidget(*this, NativeWidgets::Of(window)));
 }
 
 Rectangle::~Rectangle() {
-    delete NativeWidget();
+    delete NativeWidgets::Of(*this);
 }
 
 void Rectangle::SetFillColor(Color color) {
     fillColor_ = color;
-    NativeWidget()->update();
+    NativeWidgets::Of(*this)->update();
 }
 
 void Rectangle::SetBorderColor(Color color) {
     borderColor_ = color;
-    NativeWidget()->update();
+    NativeWidgets::Of(*this)->update();
 }
 
 void Rectangle::SetBorderWidth(int width) {
     borderWidth_ = std::max(width, 0);
-    NativeWidget()->update();
+    NativeWidgets::Of(*this)->update();
 }
 
 } // namespace fw

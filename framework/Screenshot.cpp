@@ -1,5 +1,6 @@
 #include "framework/Screenshot.h"
 
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@
 namespace fw {
 
 bool SaveWindowImage(Window& window, const std::string& path, Color desktop, bool contentOnly) {
-    QWidget* widget = window.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(window);
     if (!widget || widget->width() <= 0 || widget->height() <= 0)
         return false;
     const int top = contentOnly ? window.ContentTop() : 0;

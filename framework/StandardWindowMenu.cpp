@@ -1,6 +1,7 @@
 #include "framework/StandardWindowMenu.h"
 
 #include "framework/Localization.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -41,7 +42,7 @@ std::map<long, QRect>& UserStates() {
 }
 
 void Zoom(Window& window) {
-    QWidget& widget = *window.NativeWidget();
+    QWidget& widget = *NativeWidgets::Of(window);
     if (!widget.isMaximized()) {
         widget.showMaximized();
         return;
@@ -63,11 +64,11 @@ void BringAllToFront() {
             windows.push_back(window);
     }
     for (Window* window : windows) {
-        window->NativeWidget()->raise();
+        NativeWidgets::Of(*window)->raise();
         internal::BringToFront(*window);
     }
     if (!windows.empty())
-        windows.back()->NativeWidget()->activateWindow();
+        NativeWidgets::Of(*windows.back())->activateWindow();
     internal::UpdateActivation();
 }
 
@@ -115,19 +116,19 @@ bool CanMinimize(const Window& window) {
 }
 
 bool CanZoomHorizontally(const Window& window) {
-    const QWidget& widget = *window.NativeWidget();
+    const QWidget& widget = *NativeWidgets::Of(window);
     return window.GetFrame() == Window::Frame::Document && window.MaximizeButton() &&
            Resizable(widget.minimumWidth(), widget.maximumWidth());
 }
 
 bool CanZoomVertically(const Window& window) {
-    const QWidget& widget = *window.NativeWidget();
+    const QWidget& widget = *NativeWidgets::Of(window);
     return window.GetFrame() == Window::Frame::Document && window.MaximizeButton() &&
            Resizable(widget.minimumHeight(), widget.maximumHeight());
 }
 
 bool IsZoomed(const Window& window) {
-    return window.NativeWidget()->isMaximized();
+    return NativeWidgets::Of(window)->isMaximized();
 }
 
 void SetUserState(Window& window, int top, int left, int bottom, int right) {

@@ -1,6 +1,7 @@
 #include "framework/StaticText.h"
 
 #include "framework/ControlWidget.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -9,17 +10,21 @@
 
 namespace fw {
 
+struct StaticText::Impl {
+    QLabel* label = nullptr;
+};
+
 StaticText::StaticText(Window& window, std::string name)
-    : TextControl(window, std::move(name)),
-      label_(new internal::ControlWidget<QLabel>(*this, window.NativeWidget())) {
-    label_->setTextFormat(Qt::PlainText);
-    SetTextWidget(label_);
+    : TextControl(window, std::move(name)), impl_(std::make_unique<Impl>()) {
+    impl_->label = new internal::ControlWidget<QLabel>(*this, NativeWidgets::Of(window));
+    impl_->label->setTextFormat(Qt::PlainText);
+    NativeWidgets::SetText(*this, impl_->label);
     ApplyAlignment();
     SetTextColor(textColor_);
 }
 
 StaticText::~StaticText() {
-    delete label_;
+    delete impl_->label;
 }
 
 void StaticText::SetText(const std::string& text) {
@@ -27,15 +32,15 @@ void StaticText::SetText(const std::string& text) {
     // The program ends its lines with CR as often as with LF.
     QString shown = internal::ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    label_->setText(shown);
+    impl_->label->setText(shown);
 }
 
 void StaticText::SetTextColor(Color color) {
     textColor_ = color;
-    QPalette palette = label_->palette();
+    QPalette palette = impl_->label->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, internal::ToQColor(color));
-    label_->setPalette(palette);
+    impl_->label->setPalette(palette);
 }
 
 void StaticText::SetTextAlign(Align align) {
@@ -45,7 +50,7 @@ void StaticText::SetTextAlign(Align align) {
 
 void StaticText::SetMultiLine(bool multiLine) {
     multiLine_ = multiLine;
-    label_->setWordWrap(multiLine);
+    impl_->label->setWordWrap(multiLine);
 }
 
 void StaticText::ApplyAlignment() {
@@ -54,7 +59,7 @@ void StaticText::ApplyAlignment() {
         horizontal = Qt::AlignHCenter;
     else if (align_ == Align::Right)
         horizontal = Qt::AlignRight;
-    label_->setAlignment(horizontal | Qt::AlignTop);
+    impl_->label->setAlignment(horizontal | Qt::AlignTop);
 }
 
 } // namespace fw

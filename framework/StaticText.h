@@ -1,11 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/Color.h"
 #include "framework/TextControl.h"
-
-class QLabel;
 
 namespace fw {
 
@@ -30,7 +29,8 @@ public:
 private:
     void ApplyAlignment();
 
-    QLabel* label_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
     std::string text_;
     Color textColor_ = Color(0, 0, 0);
     Align align_ = Align::Left;

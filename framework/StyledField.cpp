@@ -1,6 +1,7 @@
 #include "framework/StyledField.h"
 
 #include "framework/GraphicsInternals.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 
 #include <QEvent>
@@ -100,7 +101,7 @@ struct StyledField::Impl : QObject {
 
 StyledField::StyledField(Window& window, std::string name)
     : EditField(window, std::move(name), true), styled_(Impl::PlainText("")) {
-    impl_ = std::make_unique<Impl>(*this, *qobject_cast<QTextEdit*>(NativeWidget()));
+    impl_ = std::make_unique<Impl>(*this, *qobject_cast<QTextEdit*>(NativeWidgets::Of(*this)));
 }
 
 StyledField::~StyledField() = default;

@@ -1,6 +1,7 @@
 #include "framework/TextControl.h"
 
 #include "framework/GraphicsInternals.h"
+#include "framework/NativeWidgets.h"
 
 #include <QWidget>
 
@@ -25,14 +26,14 @@ void TextControl::SetBold(bool bold) {
     ApplyFont();
 }
 
-void TextControl::SetTextWidget(QWidget* widget) {
-    SetNativeWidget(widget);
-    ApplyFont();
+void NativeWidgets::SetText(TextControl& control, QWidget* widget) {
+    Set(control, widget);
+    control.ApplyFont();
 }
 
 void TextControl::ApplyFont() {
     // The same font as a drawing context's, so that measured text fits the control.
-    if (QWidget* widget = NativeWidget())
+    if (QWidget* widget = NativeWidgets::Of(*this))
         widget->setFont(internal::FontFor(textFont_, textSize_, bold_, false, false));
 }
 

@@ -20,11 +20,8 @@ public:
     bool Bold() const { return bold_; }
     void SetBold(bool bold);
 
-protected:
-    // Hands over the toolkit widget that shows the text (once, in the subclass's constructor).
-    void SetTextWidget(QWidget* widget);
-
 private:
+    friend struct NativeWidgets;
     void ApplyFont();
 
     std::string textFont_ = "System";

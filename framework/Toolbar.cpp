@@ -2,6 +2,7 @@
 
 #include "framework/ControlWidget.h"
 #include "framework/GraphicsInternals.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -12,6 +13,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -77,64 +79,80 @@ void ToolButton::SetPushed(bool pushed) {
     Changed();
 }
 
-Toolbar::Toolbar(Window& window, std::string name) : Control(window, std::move(name)) {
-    auto* bar = new internal::ControlWidget<QToolBar>(*this, window.NativeWidget());
+struct Toolbar::Impl {
+    struct Shown {
+        ToolItemPtr item;
+        QAction* action;
+    };
+    QToolBar* bar = nullptr;
+    std::vector<Shown> items;
+};
+
+Toolbar::Toolbar(Window& window, std::string name)
+    : Control(window, std::move(name)), impl_(std::make_unique<Impl>()) {
+    auto* bar = new internal::ControlWidget<QToolBar>(*this, NativeWidgets::Of(window));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(kIconSize, kIconSize));
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar_ = bar;
+    impl_->bar = bar;
     LockRight = true;
-    SetNativeWidget(bar);
+    NativeWidgets::Set(*this, bar);
     Fit();
 }
 
 Toolbar::~Toolbar() {
-    for (Shown& shown : items_)
+    for (Impl::Shown& shown : impl_->items)
         shown.item->owner_ = nullptr;
-    delete bar_;
+    delete impl_->bar;
 }
 
 void Toolbar::Append(const ToolItemPtr& item) {
     if (!item || item->owner_)
         return;
-    auto* action = new QAction(bar_);
-    const std::size_t index = items_.size();
-    QObject::connect(action, &QAction::triggered, bar_, [this, index] {
+    auto* action = new QAction(impl_->bar);
+    const std::size_t index = impl_->items.size();
+    QObject::connect(action, &QAction::triggered, impl_->bar, [this, index] {
         // The handler may drop its own references to the item.
-        const ToolItemPtr clicked = items_[index].item;
+        const ToolItemPtr clicked = impl_->items[index].item;
         Clicked(clicked);
     });
-    items_.push_back({item, action});
+    impl_->items.push_back({item, action});
     item->owner_ = this;
-    bar_->addAction(action);
+    impl_->bar->addAction(action);
     Show(*item);
     Fit();
+}
+
+int Toolbar::Count() const {
+    return static_cast<int>(impl_->items.size());
 }
 
 ToolItem* Toolbar::Item(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;
-    return items_[static_cast<std::size_t>(index)].item.get();
+    return impl_->items[static_cast<std::size_t>(index)].item.get();
 }
 
 Toolbar::Bounds Toolbar::ItemBounds(const ToolItem& item) const {
-    const auto shown = std::find_if(items_.begin(), items_.end(),
-                                    [&item](const Shown& s) { return s.item.get() == &item; });
-    if (shown == items_.end())
+    const auto shown =
+        std::find_if(impl_->items.begin(), impl_->items.end(),
+                     [&item](const Impl::Shown& s) { return s.item.get() == &item; });
+    if (shown == impl_->items.end())
         return {};
-    LayOutNow(*bar_);
-    const QWidget* button = bar_->widgetForAction(shown->action);
-    if (!button || !button->isVisibleTo(bar_))
+    LayOutNow(*impl_->bar);
+    const QWidget* button = impl_->bar->widgetForAction(shown->action);
+    if (!button || !button->isVisibleTo(impl_->bar))
         return {};
     const QRect r = button->geometry();
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
 void Toolbar::Show(const ToolItem& item) {
-    const auto shown = std::find_if(items_.begin(), items_.end(),
-                                    [&item](const Shown& s) { return s.item.get() == &item; });
-    if (shown == items_.end())
+    const auto shown =
+        std::find_if(impl_->items.begin(), impl_->items.end(),
+                     [&item](const Impl::Shown& s) { return s.item.get() == &item; });
+    if (shown == impl_->items.end())
         return;
     QAction& action = *shown->action;
     if (const auto* button = dynamic_cast<const ToolButton*>(&item)) {
@@ -149,11 +167,11 @@ void Toolbar::Show(const ToolItem& item) {
         if (toggle && button->Pushed())
             ReleaseAllBut(*button);
     }
-    LayOutNow(*bar_);
+    LayOutNow(*impl_->bar);
 }
 
 void Toolbar::ReleaseAllBut(const ToolButton& pushed) {
-    for (Shown& shown : items_) {
+    for (Impl::Shown& shown : impl_->items) {
         auto* button = dynamic_cast<ToolButton*>(shown.item.get());
         if (button && button != &pushed && IsToggle(*button) && button->Pushed())
             button->SetPushed(false);
@@ -168,7 +186,8 @@ void Toolbar::Clicked(const ToolItemPtr& item) {
 }
 
 void Toolbar::Fit() {
-    const int height = std::max(bar_->sizeHint().height(), CaptionedIconRowHeight(*bar_));
+    const int height =
+        std::max(impl_->bar->sizeHint().height(), CaptionedIconRowHeight(*impl_->bar));
     ParentWindow().SetToolbarHeight(height);
     SetBounds(0, -height, ParentWindow().Width(), height);
 }

@@ -3,13 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/Control.h"
 #include "framework/Picture.h"
-
-class QAction;
-class QToolBar;
 
 namespace fw {
 
@@ -77,7 +73,7 @@ public:
     // Adds the item at the end of the toolbar and keeps it. An item shows in one toolbar only:
     // one that another toolbar shows is left there.
     void Append(const ToolItemPtr& item);
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const;
     ToolItem* Item(int index) const; // nullptr out of range
 
     // Where the item shows, in the toolbar's coordinates (for tests and screenshots); all zero
@@ -93,11 +89,6 @@ public:
 private:
     friend class ToolItem;
     friend class ToolButton;
-    struct Shown {
-        ToolItemPtr item;
-        QAction* action;
-    };
-
     void Show(const ToolItem& item);
     // The toggle buttons other than the one pushed are released.
     void ReleaseAllBut(const ToolButton& pushed);
@@ -105,8 +96,8 @@ private:
     // The room the toolbar takes follows its items.
     void Fit();
 
-    QToolBar* bar_;
-    std::vector<Shown> items_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace fw

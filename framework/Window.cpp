@@ -1,12 +1,13 @@
 #include "framework/Window.h"
 
 #include "framework/Control.h"
+#include "framework/GraphicsInternals.h"
 #include "framework/MenuBarView.h"
+#include "framework/NativeWidgets.h"
+#include "framework/QtConversions.h"
 #include "framework/WindowList.h"
 #include "framework/WindowWidget.h"
 #include "framework/WindowWidgetAccess.h"
-#include "framework/QtConversions.h"
-#include "framework/GraphicsInternals.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -199,9 +200,9 @@ void Window::Show() {
     if (frame_ == Frame::Floating) {
         // A floating window stays above the document window it was shown over.
         Window* document = internal::FrontDocument();
-        if (document && document->NativeWidget()->windowHandle()) {
+        if (document && NativeWidgets::Of(*document)->windowHandle()) {
             widget.winId();
-            widget.windowHandle()->setTransientParent(document->NativeWidget()->windowHandle());
+            widget.windowHandle()->setTransientParent(NativeWidgets::Of(*document)->windowHandle());
         }
     }
     // A window that comes up is in front already; one that was up is brought there.
@@ -357,8 +358,8 @@ void Window::SetShadow(bool shadow) {
     impl_->SetFlag(Qt::NoDropShadowWindowHint, !shadow);
 }
 
-QWidget* Window::NativeWidget() const {
-    return impl_->widget.get();
+QWidget* NativeWidgets::Of(const Window& window) {
+    return window.impl_->widget.get();
 }
 
 void Window::RaiseOpen() {
@@ -481,12 +482,12 @@ void WindowWidgetAccess::ToolkitActivated(Window& window) {
 
 void WindowWidgetAccess::Activated(Window& window) {
     window.Event_Activate();
-    window.NativeWidget()->update();
+    NativeWidgets::Of(window)->update();
 }
 
 void WindowWidgetAccess::Deactivated(Window& window) {
     window.Event_Deactivate();
-    window.NativeWidget()->update();
+    NativeWidgets::Of(window)->update();
 }
 
 void WindowWidgetAccess::OpenNow(Window& window) {

@@ -9,8 +9,6 @@
 #include "framework/Graphics.h"
 #include "framework/MenuHandlers.h"
 
-class QWidget;
-
 namespace fw {
 
 class Control;
@@ -108,7 +106,6 @@ public:
     // coordinates; nullptr gives it its whole rectangle again.
     void SetShape(const PicturePtr& mask);
 
-    QWidget* NativeWidget() const; // the framework's own
     // The room above the content that the menu bar and the toolbar take; the framework's own.
     int ContentTop() const;
     void RaiseOpen(); // the framework's own
@@ -162,6 +159,7 @@ private:
     bool closed_ = false;
     MenuHandlers menuHandlers_;
     friend struct WindowWidgetAccess;
+    friend struct NativeWidgets;
 };
 
 // The open windows, front to back: WindowAt(0) is the frontmost.

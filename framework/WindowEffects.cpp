@@ -1,6 +1,7 @@
 #include "framework/Window.h"
 
 #include "framework/InputBlocker.h"
+#include "framework/NativeWidgets.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -34,7 +35,7 @@ void RunToEnd(QWidget* widget, const char* property, const QVariant& end, double
 } // namespace
 
 void WindowEffects::FadeOut(Window& window, double seconds) {
-    QPointer<QWidget> widget = window.NativeWidget();
+    QPointer<QWidget> widget = NativeWidgets::Of(window);
     if (widget->isVisible() && seconds > 0) {
         const double opacity = widget->windowOpacity();
         RunToEnd(widget, "windowOpacity", 0.0, seconds);
@@ -49,7 +50,7 @@ void WindowEffects::FadeOut(Window& window, double seconds) {
 
 void WindowEffects::AnimateBounds(Window& window, int left, int top, int width, int height,
                                   double seconds) {
-    QPointer<QWidget> widget = window.NativeWidget();
+    QPointer<QWidget> widget = NativeWidgets::Of(window);
     if (widget->isVisible() && seconds > 0) {
         // The toolkit window holds the menu bar above the content.
         const int bar = window.ContentTop();

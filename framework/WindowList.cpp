@@ -1,6 +1,7 @@
 #include "framework/WindowList.h"
 
 #include "framework/Application.h"
+#include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 #include "framework/WindowWidgetAccess.h"
 
@@ -122,7 +123,7 @@ void ApplicationStateChanged(bool active) {
     UpdateActivation();
     for (Window* window : std::vector<Window*>(s.open))
         if (IsOpen(window) && window->GetFrame() == Window::Frame::Floating)
-            window->NativeWidget()->update();
+            NativeWidgets::Of(*window)->update();
 }
 
 void FollowSimulatedActivation() {

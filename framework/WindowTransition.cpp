@@ -2,6 +2,7 @@
 
 #include "framework/GraphicsInternals.h"
 #include "framework/InputBlocker.h"
+#include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 
@@ -27,13 +28,13 @@ struct WindowTransition::Impl {
     QColor background;
 
     QRect Content() const {
-        const QWidget* widget = window.NativeWidget();
+        const QWidget* widget = NativeWidgets::Of(window);
         const int top = window.ContentTop();
         return QRect(0, top, widget->width(), widget->height() - top);
     }
 
     QImage Grab() const {
-        return window.NativeWidget()->grab(Content()).toImage().convertToFormat(
+        return NativeWidgets::Of(window)->grab(Content()).toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
     }
 
@@ -94,7 +95,7 @@ WindowTransition::WindowTransition(std::unique_ptr<Impl> impl) : impl_(std::move
 WindowTransition::~WindowTransition() = default;
 
 std::unique_ptr<WindowTransition> WindowTransition::NewFlip(Window& window, Direction direction) {
-    QWidget* widget = window.NativeWidget();
+    QWidget* widget = NativeWidgets::Of(window);
     if (!widget || !widget->isVisible() || widget->isMinimized() || window.Width() <= 0 ||
         window.Height() <= 0)
         return nullptr;
@@ -106,7 +107,7 @@ std::unique_ptr<WindowTransition> WindowTransition::NewFlip(Window& window, Dire
 }
 
 void WindowTransition::Invoke(double seconds) {
-    QPointer<QWidget> widget = impl_->window.NativeWidget();
+    QPointer<QWidget> widget = NativeWidgets::Of(impl_->window);
     impl_->After();
     if (seconds <= 0)
         return;

@@ -1,4 +1,4 @@
-# Fails when a source file outside framework/ includes a Qt header.
+# Fails when a source file outside framework/ includes a Qt header (<QString>, <qstring.h>).
 file(GLOB_RECURSE files RELATIVE ${ROOT}
      ${ROOT}/core/* ${ROOT}/controls/* ${ROOT}/windows/* ${ROOT}/plugin/* ${ROOT}/tools/*
      ${ROOT}/tests/* ${ROOT}/bench/* ${ROOT}/main.cpp)
@@ -7,7 +7,7 @@ list(FILTER files EXCLUDE REGEX "^bench/baseline/")
 set(offenders "")
 foreach(f ${files})
     if(f MATCHES "\\.(h|hpp|c|cc|cpp)$")
-        file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+        file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][Qq]")
         if(lines)
             list(APPEND offenders "${f}: ${lines}")
         endif()
