@@ -3,8 +3,6 @@
 // scheduled favourite as the baseline. Reported: the longest time the event loop did not answer
 // around each key and during the rebuild that follows (target: below 100 ms), and its ratio to
 // the baseline's.
-#include <benchmark/benchmark.h>
-
 #include "core/App.h"
 #include "core/StandartMethods.h"
 #include "framework/Application.h"
@@ -15,8 +13,8 @@
 #include "windows/favourites/F_Saves.h"
 #include "windows/favourites/ScheduledAgents.h"
 
+#include <benchmark/benchmark.h>
 #include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>

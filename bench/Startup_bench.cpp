@@ -2,15 +2,13 @@
 // (the first-launch default) against the same start-up with the panel closed (target: a ratio
 // of at most 1.5). A start-up ends when the program first answers an event over the session bus;
 // run under dbus-run-session.
-#include <benchmark/benchmark.h>
-
 #include "core/StandartMethods.h"
 #include "framework/Shell.h"
 
+#include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <chrono>

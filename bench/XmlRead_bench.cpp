@@ -1,10 +1,9 @@
 // Reading an XML file costs time linear in its size whatever its shape: each shape at 10 MB
 // against the same shape at 1 MB (a ratio near 10), and every 10 MB read or refused well within
 // a second. Walking the children of a read document by index is linear too.
-#include <benchmark/benchmark.h>
-
 #include "framework/Xml.h"
 
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
 

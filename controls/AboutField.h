@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+#include "framework/StyledField.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "framework/FolderItem.h"
-#include "framework/StyledField.h"
 
 // A read-only, multi-line styled text field whose text comes from a small bracket mark-up:
 // "[tags=content]" or "[tags|value=content]", the tags any of URL, C, S, P, B, U, I, H1, H2, H3,

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/Control.h"
+
 #include <functional>
 #include <string>
-
-#include "framework/Control.h"
 
 // An embossed horizontal separator: a dark row with a lighter row below it, across the full
 // width and centred in the height, the rest transparent. It is painted once, into the backdrop,

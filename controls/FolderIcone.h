@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "controls/PushCanvas.h"
 #include "framework/FolderItem.h"
+
+#include <string>
 
 // The desktop icon of an item as a clickable picture, scaled to the control: darkened while
 // pressed, washed out while disabled, and "unk.png" of the Resources folder when no item is set

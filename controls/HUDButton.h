@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "controls/PushCanvas.h"
 #include "framework/Color.h"
 #include "framework/Picture.h"
+
+#include <string>
 
 // The push button of the dark panels, drawn in code: a pill with half-circle ends filled with a
 // vertical grey gradient, a light border and a white bold caption shortened in its middle.

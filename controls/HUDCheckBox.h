@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "controls/HUDToggle.h"
+
+#include <string>
 
 // The check box of the dark panels: a box picture chosen by Value and Down, and the caption.
 class HUDCheckBox : public HUDToggle {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "controls/HUDPressCanvas.h"
 #include "framework/Window.h"
+
+#include <string>
 
 // The close box of the dark floating panels: the top-left 13 × 13 pixels of "CloseButton.png",
 // veiled in black while pressed. A press released over it closes the window that holds it,

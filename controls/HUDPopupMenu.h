@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "controls/HUDPressCanvas.h"
 #include "framework/ContextualMenu.h"
+
+#include <string>
 
 // A dark pop-up button drawn from three slices (left cap, stretched fill, right cap with the
 // arrow) with its caption at the left. A press opens ContextMenu at once; the choice reaches

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
+
+#include <string>
 
 // Base of the clickable picture controls: tracks a press the way a push button does (pressed while
 // the pointer stays strictly inside) and finds the pictures in the application's Resources folder.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "controls/HUDToggle.h"
+
+#include <string>
 
 // The radio button of the dark panels. It keeps no group: a click toggles Value like a check
 // box's, and the owner keeps its buttons exclusive. Its width follows its caption: 25 pixels

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "controls/HUDPressCanvas.h"
 #include "framework/Graphics.h"
+
+#include <functional>
+#include <string>
 
 // The two-state picture controls of the HUD panels: a state picture with a white bold caption to
 // its right, composed offscreen so that only the picture and the caption cover the panel. A click

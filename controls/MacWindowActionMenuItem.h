@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "framework/MenuItem.h"
+
+#include <string>
 
 // An item that carries out one of the window system's window commands, named by its
 // four-letter ID, under the text the system's own Window menu gives it. A subclass names the

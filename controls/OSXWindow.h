@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/Window.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "framework/Window.h"
 
 // A window with direct access to the window system's attributes: title bar, shadow, alpha,
 // listing in the Window menu and the like. Each member that would report a status leaves it in

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/HUDPressCanvas.h"
+
 #include <functional>
 #include <string>
-
-#include "controls/HUDPressCanvas.h"
 
 // A picture push button: a release raises Action when the press is still on the button, as the
 // last drag left Down, and the normal look is painted after the handler returns.

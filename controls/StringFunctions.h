@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "framework/StaticText.h"
+
+#include <string>
 
 namespace StringFunctions {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "framework/Control.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Timer.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 // A single-column list of strings drawn over a translucent panel: striped rows, white text, a
 // blue bar behind the selected row and a picture scroll bar at the right edge while the rows do

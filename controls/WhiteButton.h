@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "controls/PushCanvas.h"
+
+#include <string>
 
 // A push button drawn from three slices of "DividedButton" in the Resources folder (a left cap,
 // a middle stretched between the caps, a right cap) with its caption centred on it.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "framework/MenuItem.h"
+
+#include <string>
 
 // The Window menu: the window system's commands, then one entry per listed window. Each menu
 // update keeps the entries in step with the open windows and marks the front window's entry

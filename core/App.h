@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/AppleEvent.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Xml.h"
+
+#include <string>
+#include <vector>
 
 // The application object: one instance for the whole run.
 class App : public fw::Application {
@@ -30,7 +30,7 @@ public:
     bool Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
                                 const std::string& eventID) override;
     // Enables the application's menu items before a menu opens or a shortcut acts.
-    void Event_EnableMenuItems();
+    void Event_EnableMenuItems() override;
 
     // Menu handlers, bound by item name at start-up.
     bool _ApplePrfrences_Action();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
+
+#include <string>
+#include <vector>
 
 // The program's shared state and the small routines several windows call.
 namespace StandartMethods {

@@ -1,5 +1,7 @@
 #include "framework/HTTPSocket.h"
 
+#include "framework/QtConversions.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QCoreApplication>
@@ -10,8 +12,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-
-#include "framework/QtConversions.h"
 
 namespace fw {
 namespace {

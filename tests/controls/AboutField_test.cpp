@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/AboutField.h"
 #include "framework/Application.h"
 #include "framework/Color.h"
@@ -10,6 +8,7 @@
 #include "tests/framework/StyledFieldTesting.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/StringFunctions.h"
 #include "controls/mGraphics.h"
 #include "core/StandartMethods.h"
@@ -8,6 +6,7 @@
 #include "framework/Text.h"
 #include "tests/controls/ButtonTesting.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "controls/FWLine.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>

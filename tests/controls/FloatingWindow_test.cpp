@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/WNDOSXFloatingWindow.h"
 #include "framework/Application.h"
 #include "framework/EditField.h"
@@ -8,6 +6,7 @@
 #include "framework/StaticText.h"
 #include "tests/support/TestRuntime.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

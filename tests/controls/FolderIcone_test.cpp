@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "controls/FolderIcone.h"
 #include "framework/FileIcon.h"
 #include "framework/InputSimulation.h"
 #include "tests/controls/ButtonTesting.h"
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
 #include <utility>

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/HUDButton.h"
 #include "controls/StringFunctions.h"
 #include "controls/mGraphics.h"
@@ -7,6 +5,7 @@
 #include "framework/Text.h"
 #include "tests/controls/ButtonTesting.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
 #include <utility>

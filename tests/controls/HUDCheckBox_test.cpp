@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "controls/HUDCheckBox.h"
 #include "tests/controls/HUDToggleTests.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

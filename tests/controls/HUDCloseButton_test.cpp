@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "controls/HUDCloseButton.h"
 #include "tests/controls/HUDFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

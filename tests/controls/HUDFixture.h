@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/App.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
@@ -10,6 +8,7 @@
 #include "framework/Window.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

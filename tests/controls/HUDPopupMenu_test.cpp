@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "controls/HUDPopupMenu.h"
 #include "framework/ContextualMenu.h"
 #include "framework/Text.h"
 #include "tests/controls/HUDFixture.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

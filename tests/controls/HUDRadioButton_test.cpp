@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "controls/HUDRadioButton.h"
 #include "framework/Text.h"
 #include "tests/controls/HUDToggleTests.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "controls/OSXWindow.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

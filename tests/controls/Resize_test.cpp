@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "controls/Resize.h"
 #include "framework/Window.h"
 
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <ostream>

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/TransparentListbox.h"
 #include "core/App.h"
 #include "framework/Application.h"
@@ -8,6 +6,7 @@
 #include "framework/Window.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
 #include <memory>

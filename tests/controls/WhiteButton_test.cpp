@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "controls/WhiteButton.h"
 #include "framework/InputSimulation.h"
 #include "framework/Text.h"
 #include "tests/controls/ButtonTesting.h"
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <ostream>
 #include <string>

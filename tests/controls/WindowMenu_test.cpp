@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "controls/MacWindowActionMenuItem.h"
 #include "controls/SeparatorMenuItem.h"
 #include "controls/WindowBringAllToFrontMenuItem.h"
@@ -14,6 +12,7 @@
 #include "framework/Window.h"
 #include "tests/support/UserLanguage.h"
 
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -1,19 +1,16 @@
 #include "framework/AppleEventService.h"
-
-#include <gtest/gtest.h>
-
 #include "framework/AppleEvent.h"
 #include "framework/AppleEventClient.h"
 #include "framework/Application.h"
 #include "framework/Shell.h"
 #include "tests/support/TestRuntime.h"
 
+#include <gtest/gtest.h>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "tests/support/TestRuntime.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/FileType.h"
@@ -8,6 +6,7 @@
 #include "framework/Window.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/HTTPSocket.h"
 #include "tests/about/fixtures/TestServer.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
 #include <optional>

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/AppleMenuItem.h"
 #include "framework/Application.h"
 #include "framework/Control.h"
@@ -10,6 +8,7 @@
 #include "framework/QuitMenuItem.h"
 #include "framework/Window.h"
 
+#include <gtest/gtest.h>
 #include <functional>
 #include <map>
 #include <memory>

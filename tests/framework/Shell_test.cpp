@@ -1,17 +1,14 @@
 #include "framework/Shell.h"
-
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
 #include <unistd.h>
 
 namespace {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/BevelButton.h"
 #include "framework/CheckBox.h"
@@ -20,6 +18,7 @@
 #include "framework/Window.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

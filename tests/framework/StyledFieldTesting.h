@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "framework/StyledField.h"
 
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace styled_field_testing {

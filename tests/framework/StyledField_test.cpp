@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/Color.h"
 #include "framework/InputSimulation.h"
@@ -11,6 +9,7 @@
 #include "tests/framework/StyledFieldTesting.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <set>
 #include <string>

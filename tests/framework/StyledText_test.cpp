@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "framework/StyledText.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,7 @@
 #include "framework/Thread.h"
-
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
 #include <memory>

@@ -1,9 +1,7 @@
 #include "framework/Timer.h"
-
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Color.h"
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
@@ -12,6 +10,7 @@
 #include "framework/Window.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
 #include <string>

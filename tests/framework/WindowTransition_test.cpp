@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/Color.h"
 #include "framework/Control.h"
@@ -10,6 +8,7 @@
 #include "framework/WindowTransition.h"
 #include "tests/support/Sandbox.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <memory>
 #include <string>

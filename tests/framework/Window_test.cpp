@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/InputSimulation.h"
@@ -7,6 +5,7 @@
 #include "framework/Window.h"
 #include "tests/support/TestRuntime.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
 #include <memory>

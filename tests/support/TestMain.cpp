@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/support/TestRuntime.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 
 namespace {

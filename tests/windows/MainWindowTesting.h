@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "framework/Application.h"
@@ -17,6 +15,7 @@
 #include "tests/core/CoreFixture.h"
 #include "windows/main/F_Princ.h"
 
+#include <gtest/gtest.h>
 #include <deque>
 #include <string>
 #include <vector>

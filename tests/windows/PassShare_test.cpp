@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "windows/main/PassShare.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "windows/main/ProgressReader.h"
 
+#include <gtest/gtest.h>
 #include <fstream>
 #include <random>
 #include <sstream>

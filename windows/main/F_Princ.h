@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "controls/FolderIcone.h"
 #include "controls/WhiteButton.h"
 #include "framework/Control.h"
@@ -17,6 +13,10 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "windows/main/SyncRunState.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // The main synchronisation window: the source and target at rest, the progress during a run.
 // Its handlers are split by role: F_Princ.cpp (the window), F_PrincChoice.cpp (source and

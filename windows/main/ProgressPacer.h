@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/Timer.h"
+
 #include <chrono>
 #include <functional>
-
-#include "framework/Timer.h"
 
 // Shows a pass's progress at most once an interval. A pass that copies thousands of small files
 // reports many times a second, and each showing redraws labels and the window under them; what

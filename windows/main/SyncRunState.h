@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-
 #include "framework/FolderItem.h"
 #include "windows/main/PassShare.h"
 #include "windows/main/ProgressPacer.h"
 #include "windows/main/ProgressReader.h"
+
+#include <cstddef>
 
 // What a run keeps beyond the window's own properties.
 struct SyncRunState {
