@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "framework/AppleEvent.h"
 #include "framework/FolderItem.h"
 #include "framework/MenuHandlers.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/TextControl.h"
+
 #include <memory>
 #include <string>
-
-#include "framework/TextControl.h"
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/CaptionButton.h"
+
 #include <functional>
 #include <string>
-
-#include "framework/CaptionButton.h"
 
 namespace fw {
 

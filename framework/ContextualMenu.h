@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "framework/Control.h"
 #include "framework/MenuItem.h"
+
+#include <functional>
+#include <string>
 
 namespace fw {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/FolderItem.h"
-#include "framework/Graphics.h"
-#include "framework/Picture.h"
 
 namespace fw {
 

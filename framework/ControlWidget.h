@@ -2,18 +2,17 @@
 
 // The toolkit side of a control: what every control's widget shares; framework files only.
 
+#include "framework/Control.h"
+#include "framework/FileDropTarget.h"
+#include "framework/QtConversions.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
 #include <QWidget>
-
 #include <functional>
-
-#include "framework/Control.h"
-#include "framework/FileDropTarget.h"
-#include "framework/QtConversions.h"
 
 namespace fw::internal {
 

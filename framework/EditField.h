@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/Color.h"
+#include "framework/TextControl.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "framework/Color.h"
-#include "framework/TextControl.h"
 
 namespace fw {
 

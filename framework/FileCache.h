@@ -2,12 +2,12 @@
 
 // Values made from files, kept while the file stays as it was; framework files only.
 
+#include "framework/FileStamp.h"
+
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
-
-#include "framework/FileStamp.h"
 
 namespace fw::internal {
 

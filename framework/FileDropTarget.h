@@ -2,13 +2,12 @@
 
 // File drops onto a control, shared by canvases and group boxes; framework files only.
 
-#include <QPointer>
+#include "framework/FolderItem.h"
 
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "framework/FolderItem.h"
 
 class QEvent;
 class QMimeData;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/FileStamp.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "framework/FileStamp.h"
 
 namespace fw {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "framework/Color.h"
 #include "framework/Picture.h"
+
+#include <memory>
+#include <string>
 
 namespace fw {
 

@@ -2,13 +2,12 @@
 
 // The private state of pictures and their drawing contexts; framework files only.
 
-#include <QImage>
-
-#include <memory>
-
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/RasterSurface.h"
+
+#include <QImage>
+#include <memory>
 
 namespace fw {
 

@@ -2,14 +2,13 @@
 
 // Glue between the framework's pictures and Qt; framework files only.
 
-#include <QFont>
-#include <QImage>
-
-#include <memory>
-#include <string>
-
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+
+#include <QFont>
+#include <QImage>
+#include <memory>
+#include <string>
 
 namespace fw::internal {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+#include "framework/TextControl.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/FolderItem.h"
-#include "framework/TextControl.h"
 
 namespace fw {
 

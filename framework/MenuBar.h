@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/MenuItem.h"
+
+#include <vector>
 
 namespace fw {
 

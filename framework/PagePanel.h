@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/Control.h"
+
 #include <functional>
 #include <map>
 #include <string>
-
-#include "framework/Control.h"
 
 namespace fw {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/TextControl.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "framework/TextControl.h"
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/Control.h"
+
 #include <memory>
 #include <string>
-
-#include "framework/Control.h"
 
 namespace fw {
 

@@ -2,15 +2,14 @@
 
 // Conversions between the framework's values and Qt's; framework files only.
 
+#include "framework/Color.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
-
 #include <cmath>
 #include <string>
-
-#include "framework/Color.h"
 
 namespace fw::internal {
 

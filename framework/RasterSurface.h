@@ -2,11 +2,10 @@
 
 // Pixel access and compositing on an image, shared by the drawing contexts; framework files only.
 
-#include <QImage>
-
-#include <cstdint>
-
 #include "framework/Color.h"
+
+#include <QImage>
+#include <cstdint>
 
 namespace fw::internal {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Color.h"
 #include "framework/Control.h"
+
+#include <string>
 
 namespace fw {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "framework/FolderItem.h"
 
 namespace fw {
 

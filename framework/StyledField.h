@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "framework/EditField.h"
 #include "framework/StyledText.h"
+
+#include <memory>
+#include <string>
 
 namespace fw {
 

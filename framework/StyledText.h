@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/Color.h"
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "framework/Color.h"
 
 namespace fw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "framework/Control.h"
+
+#include <string>
 
 namespace fw {
 

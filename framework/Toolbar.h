@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/Control.h"
+#include "framework/Picture.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "framework/Control.h"
-#include "framework/Picture.h"
 
 namespace fw {
 

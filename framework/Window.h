@@ -1,13 +1,13 @@
 #pragma once
 
+#include "framework/Color.h"
+#include "framework/Graphics.h"
+#include "framework/MenuHandlers.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "framework/Color.h"
-#include "framework/Graphics.h"
-#include "framework/MenuHandlers.h"
 
 namespace fw {
 

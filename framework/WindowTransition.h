@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/Picture.h"
+
+#include <memory>
 
 namespace fw {
 

@@ -2,11 +2,11 @@
 
 // The toolkit window behind a framework window; framework files only.
 
+#include "framework/PressTracker.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-
-#include "framework/PressTracker.h"
 
 namespace fw {
 class Window;

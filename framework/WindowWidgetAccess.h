@@ -2,10 +2,10 @@
 
 // How the framework's own code reaches a window's events and state; framework files only.
 
-#include <QRect>
-
 #include "framework/Graphics.h"
 #include "framework/Window.h"
+
+#include <QRect>
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+
 #include <memory>
 #include <string>
-
-#include "framework/FolderItem.h"
 
 namespace fw {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "controls/FWLine.h"
 #include "controls/HUDButton.h"
 #include "controls/WindowMenuWindow.h"
@@ -12,6 +10,8 @@
 #include "framework/StaticText.h"
 #include "framework/Window.h"
 #include "framework/WindowTransition.h"
+
+#include <string>
 
 // The about window: a small black window whose main page shows the application's name, version,
 // picture and copyright with Credits and Contact buttons, and whose second page shows the
