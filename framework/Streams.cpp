@@ -135,11 +135,11 @@ bool SetPermissions(const std::string& path, int mode) {
 
 bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
                        FileStamp& after) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    const int fd = OpenRegular(path, O_WRONLY | O_APPEND, info);
     if (fd < 0)
         return false;
-    struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && internal::StampOf(info) == expected;
+    bool ok = internal::StampOf(info) == expected;
     if (ok && !WriteAll(fd, bytes)) {
         // A part written would be taken for another writer's text at the next look; when it
         // cannot be cut off, it is.
