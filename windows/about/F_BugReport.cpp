@@ -1,6 +1,6 @@
 #include "windows/about/F_BugReport.h"
 
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "core/Strings.h"
 #include "framework/Localization.h"
 

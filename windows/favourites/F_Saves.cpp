@@ -1,7 +1,7 @@
 #include "windows/favourites/F_Saves.h"
 
 #include "core/App.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "framework/OpenedWindow.h"
 #include "framework/Window.h"

@@ -1,6 +1,6 @@
 #include "windows/main/F_Princ.h"
 
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Application.h"

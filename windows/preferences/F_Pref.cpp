@@ -2,7 +2,7 @@
 
 #include "controls/Resize.h"
 #include "core/App.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Resources.h"

@@ -1,7 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
 #include "framework/Window.h"

@@ -1,8 +1,8 @@
 #include "tests/windows/MainWindowTesting.h"
 
-#include "core/AppMenuCommands.h"
+#include "app/AppMenuCommands.h"
 #include "core/Maintainer.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/Localization.h"
 #include "framework/Text.h"
 #include "windows/about/F_About.h"

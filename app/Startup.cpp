@@ -1,8 +1,8 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 #include "core/App.h"
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/ApplicationIdentity.h"

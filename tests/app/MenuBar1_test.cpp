@@ -1,7 +1,7 @@
 #include "tests/core/CoreFixture.h"
 
 #include "controls/WindowMenu.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/AppleMenuItem.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"

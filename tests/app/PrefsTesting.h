@@ -2,8 +2,8 @@
 
 #include "tests/core/CoreFixture.h"
 
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "framework/FolderItem.h"
 #include "framework/InputSimulation.h"

@@ -1,4 +1,4 @@
-#include "core/AppMenuCommands.h"
+#include "app/AppMenuCommands.h"
 
 #include "core/App.h"
 #include "core/Strings.h"

@@ -1,9 +1,9 @@
 #include "tests/core/CoreFixture.h"
 #include "tests/support/TestRuntime.h"
 
-#include "core/AppMenuCommands.h"
+#include "app/AppMenuCommands.h"
 #include "core/Maintainer.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
