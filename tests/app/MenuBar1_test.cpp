@@ -1,4 +1,4 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include "controls/WindowMenu.h"
 #include "app/MenuBar1.h"
@@ -134,7 +134,7 @@ std::map<std::string, std::string> FrenchTexts() {
     };
 }
 
-class MenuBar1Test : public CoreFixture {
+class MenuBar1Test : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
