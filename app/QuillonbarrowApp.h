@@ -9,7 +9,7 @@
 // windows. App::Instance() finds it like any App.
 class QuillonbarrowApp : public App {
 public:
-    // The registered application object.
+    // The registered application object, which start-up makes a QuillonbarrowApp.
     static QuillonbarrowApp& Instance();
 
     // App's loading, then the update check when the settings ask for it and the main window.
