@@ -11,7 +11,7 @@
 #include "framework/SpecialFolder.h"
 #include "framework/Timer.h"
 #include "windows/favourites/F_Saves.h"
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>

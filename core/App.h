@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/AppleEvent.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Xml.h"
@@ -24,28 +23,14 @@ public:
     std::vector<std::string> SaveTargetName;
     std::vector<std::string> SaveSourceName;
 
+    // Loads what the windows read: menu texts, settings, favourites and today's log. The
+    // program's application object (app/QuillonbarrowApp.h) then opens the windows.
     void Event_Open() override;
-    void Event_Reopen() override;
-    // Requests from other programs; true when handled.
-    bool Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
-                                const std::string& eventID) override;
-    // Enables the application's menu items before a menu opens or a shortcut acts.
-    void Event_EnableMenuItems() override;
-
-    // Menu handlers, bound by item name at start-up.
-    bool _ApplePrfrences_Action();
-    bool _AppleVrifierlesmisesjour_Action();
-    bool _FileClose_Action();
-    bool _AppleAbout_Action();
-    bool _AppleSignalerunbug_Action();
-    bool _HelpShowHelp_Action();
-    bool _FileShowLog_Action();
 
     void ChargeList();
     void SaveList();
     void LoadPrefs();
     void TranslateMenus();
-    void CheckUpdates();
     fw::XmlNode GetXmlNode(fw::XmlDocument& document, int index);
     void ReadXmlNode(const fw::XmlNode& node);
 

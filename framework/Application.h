@@ -83,6 +83,12 @@ private:
     MenuHandlers menuHandlers_;
 };
 
+// The registered application's menu bar, which the program's windows show too; nullptr for none.
+inline fw::MenuBar* ApplicationMenuBar() {
+    const Application* application = Application::Current();
+    return application ? application->MenuBar() : nullptr;
+}
+
 // Handles events until done() holds or the time is up; returns done().
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs);
 

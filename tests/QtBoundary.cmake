@@ -1,7 +1,7 @@
 # Fails when a source file outside framework/ includes a Qt header (<QString>, <qstring.h>).
 file(GLOB_RECURSE files RELATIVE ${ROOT}
-     ${ROOT}/core/* ${ROOT}/controls/* ${ROOT}/windows/* ${ROOT}/plugin/* ${ROOT}/tools/*
-     ${ROOT}/tests/* ${ROOT}/bench/* ${ROOT}/main.cpp)
+     ${ROOT}/core/* ${ROOT}/controls/* ${ROOT}/windows/* ${ROOT}/app/* ${ROOT}/plugin/*
+     ${ROOT}/tools/* ${ROOT}/tests/* ${ROOT}/bench/*)
 # The benchmarks' baseline programs are plain Qt programs on purpose.
 list(FILTER files EXCLUDE REGEX "^bench/baseline/")
 set(offenders "")

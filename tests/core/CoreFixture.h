@@ -15,9 +15,12 @@ class CoreFixture : public testing::Test {
 protected:
     void SetUp() override {
         ResetSharedState();
-        app = std::make_unique<App>();
+        app = NewApp();
         app->MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
     }
+
+    // The application object of the tests; the app layer's tests make the program's own.
+    virtual std::unique_ptr<App> NewApp() const { return std::make_unique<App>(); }
 
     void TearDown() override {
         app.reset();

@@ -12,7 +12,7 @@
 #include "tests/support/FakeProgram.h"
 #include "tests/windows/MainWindowTesting.h"
 #include "windows/favourites/F_Saves.h"
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 
 #include <algorithm>
 #include <cstdlib>

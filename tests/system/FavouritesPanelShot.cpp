@@ -1,5 +1,6 @@
 // Shows the favourites panel beside the main window with a few favourites, a scheduled one
 // selected, and writes a picture of it into the folder given as the first argument.
+#include "app/MenuBar1.h"
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    app.SetMenuBar(&MenuBar1::Instance());
     picture_program::BindPlugins();
     fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
     const std::filesystem::path documents = home / "Documents";

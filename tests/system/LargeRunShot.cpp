@@ -1,5 +1,6 @@
 // Runs the main window on a large one-way copy with the bundle's rsync and writes a picture of it
 // as the overall figure passes 25, 50 and 75 % into the folder given as the first argument.
+#include "app/MenuBar1.h"
 #include "core/App.h"
 #include "core/StandartMethods.h"
 #include "framework/Application.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
+    app.SetMenuBar(&MenuBar1::Instance());
     picture_program::BindPlugins();
 
     F_Princ& window = picture_program::ShowMainWindow(source, target, 300);

@@ -1,5 +1,6 @@
 // Shows the main window at rest with a source and a target chosen, then during a run, and writes
 // a picture of each into the folder given as the first argument.
+#include "app/MenuBar1.h"
 #include "core/App.h"
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     App app;
     app.MyResourcesFolder = fw::FolderItem::FromPath(resources.string());
+    app.SetMenuBar(&MenuBar1::Instance());
     picture_program::BindPlugins();
 
     F_Princ& window = picture_program::ShowMainWindow(source, target, 500);

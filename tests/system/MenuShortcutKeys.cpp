@@ -1,6 +1,6 @@
 // Presses every shortcut of the program's menu bar as a keyboard gives it, through the X server
 // (xdotool), and checks that each one chooses its item. Exit status 0 when all do.
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/MenuBar.h"
 #include "framework/Shell.h"

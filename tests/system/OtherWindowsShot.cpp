@@ -2,7 +2,7 @@
 // report form before and after Submit and the update window, in English and in French, and
 // writes a picture of each into the folder given as the first argument ("<name>-<language>.png").
 #include "core/App.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"

@@ -1,7 +1,7 @@
 #include "windows/about/F_BugReport.h"
 
-#include "core/MenuBar1.h"
 #include "core/Strings.h"
+#include "framework/Application.h"
 #include "framework/Localization.h"
 
 FW_LOCALIZED_TEXT(F_BugReport, SubmitStr, "Submit")
@@ -41,7 +41,7 @@ F_BugReport& F_BugReport::Instance() {
 }
 
 void F_BugReport::Layout() {
-    SetMenuBar(&MenuBar1::Instance());
+    SetMenuBar(fw::ApplicationMenuBar());
     SetWidth(467);
     SetHeight(183);
     SetTitle("");

@@ -1,8 +1,8 @@
 #include "windows/favourites/F_Saves.h"
 
 #include "core/App.h"
-#include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
+#include "framework/Application.h"
 #include "framework/OpenedWindow.h"
 #include "framework/Window.h"
 #include "windows/main/F_Princ.h"
@@ -60,7 +60,7 @@ F_Saves* F_Saves::IfOpen() {
 }
 
 void F_Saves::Layout() {
-    SetMenuBar(&MenuBar1::Instance());
+    SetMenuBar(fw::ApplicationMenuBar());
     SetWidth(330);
     SetHeight(482);
     SetTitle("");

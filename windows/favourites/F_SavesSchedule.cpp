@@ -1,6 +1,6 @@
 #include "windows/favourites/F_Saves.h"
 
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 #include "core/App.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"

@@ -1,6 +1,5 @@
 #include "windows/main/F_Princ.h"
 
-#include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Application.h"
@@ -21,7 +20,7 @@ F_Princ::F_Princ()
     BackColor = fw::Color::FromHex(0xD2D2D2);
     HasBackColor = true;
     SetTitle("Quillonbarrow!");
-    SetMenuBar(&MenuBar1::Instance());
+    SetMenuBar(fw::ApplicationMenuBar());
     CreateControls();
     AddMenuHandlers();
 }

@@ -2,9 +2,9 @@
 
 #include "controls/Resize.h"
 #include "core/App.h"
-#include "core/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
+#include "framework/Application.h"
 #include "framework/Resources.h"
 #include "framework/Thread.h"
 #include "windows/preferences/BuiltInPictures.h"
@@ -69,7 +69,7 @@ F_Pref& F_Pref::Instance() {
 }
 
 void F_Pref::Layout() {
-    SetMenuBar(&MenuBar1::Instance());
+    SetMenuBar(fw::ApplicationMenuBar());
     SetWidth(kWidth);
     SetHeight(kGeneralHeight);
     // The same in every language.

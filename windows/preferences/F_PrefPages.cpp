@@ -3,7 +3,7 @@
 #include "core/StandartMethods.h"
 #include "core/StdMenuStrings.h"
 #include "core/Strings.h"
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 #include "tests/support/TestRuntime.h"
 
-#include "core/AppMenuCommands.h"
+#include "app/AppMenuCommands.h"
 #include "core/Maintainer.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
@@ -28,7 +28,7 @@ constexpr fw::Color kBlack(0, 0, 0);
 
 // The application at version 1.2 with its menu bar and handlers, a window standing in for the
 // main window, and the maintainer's server a real one of the test's own.
-class BugReportTest : public CoreFixture {
+class BugReportTest : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
@@ -37,7 +37,7 @@ protected:
         setenv("QUILLONBARROW_SERVER_ROOT", server.Root().c_str(), 1);
         app->ShortVersion = "1.2";
         app->SetMenuBar(&MenuBar1::Instance());
-        AppMenuCommands::AddMenuHandlers(*app);
+        AppMenuCommands::AddMenuHandlers(QuillonbarrowApp::Instance());
         fw::Simulate::ApplicationActive(true);
         mainWindow = fw::AdoptWindow(std::make_unique<StandInWindow>());
         mainWindow->Show();

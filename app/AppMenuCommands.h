@@ -1,8 +1,8 @@
 #pragma once
 
-class App;
+class QuillonbarrowApp;
 
 // The application's menu commands: App's handlers, bound by item name once at start-up.
 namespace AppMenuCommands {
-void AddMenuHandlers(App& app);
+void AddMenuHandlers(QuillonbarrowApp& app);
 }

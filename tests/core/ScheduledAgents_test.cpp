@@ -1,4 +1,4 @@
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 
 #include "framework/Shell.h"
 #include "framework/SpecialFolder.h"

@@ -3,6 +3,7 @@
 #include "core/PluginMethods.h"
 #include "framework/InputSimulation.h"
 #include "framework/Text.h"
+#include "tests/app/AppFixture.h"
 
 #include <filesystem>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class SavesAddTest : public saves_testing::SavesTest {
+class SavesAddTest : public WithProgramApp<saves_testing::SavesTest> {
 protected:
     void SetUp() override {
         SavesTest::SetUp();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
 #include "core/StandartMethods.h"
 #include "framework/FolderItem.h"
 #include "framework/InputSimulation.h"
@@ -47,13 +47,13 @@ public:
     }
 };
 
-class PrefsTest : public CoreFixture {
+class PrefsTest : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
         fw::Simulate::ApplicationActive(true);
         app->SetMenuBar(&MenuBar1::Instance());
-        AppMenuCommands::AddMenuHandlers(*app);
+        AppMenuCommands::AddMenuHandlers(QuillonbarrowApp::Instance());
         front = fw::AdoptWindow(std::make_unique<FrontWindow>());
         front->Show();
         LoadSettings({});

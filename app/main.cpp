@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     return Startup::Main(argc, argv);

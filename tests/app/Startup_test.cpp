@@ -1,4 +1,4 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include "framework/Window.h"
 #include "windows/about/F_NewVersion.h"
@@ -15,7 +15,7 @@ template <class W> W* OpenWindowOf() {
     return nullptr;
 }
 
-class StartupTest : public CoreFixture {
+class StartupTest : public AppFixture {
 protected:
     void TearDown() override {
         fw::DestroyAllWindows();

@@ -1,4 +1,4 @@
-#include "tests/preferences/PrefsTesting.h"
+#include "tests/app/PrefsTesting.h"
 
 #include <string>
 #include <vector>

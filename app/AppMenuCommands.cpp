@@ -1,6 +1,6 @@
-#include "core/AppMenuCommands.h"
+#include "app/AppMenuCommands.h"
 
-#include "core/App.h"
+#include "app/QuillonbarrowApp.h"
 #include "core/Strings.h"
 #include "framework/MenuBar.h"
 #include "framework/SpecialFolder.h"
@@ -14,7 +14,7 @@
 
 namespace AppMenuCommands {
 
-void AddMenuHandlers(App& app) {
+void AddMenuHandlers(QuillonbarrowApp& app) {
     app.AddMenuHandler("ApplePrfrences", [&app] { return app._ApplePrfrences_Action(); });
     app.AddMenuHandler("AppleVrifierlesmisesjour",
                        [&app] { return app._AppleVrifierlesmisesjour_Action(); });
@@ -27,7 +27,7 @@ void AddMenuHandlers(App& app) {
 
 } // namespace AppMenuCommands
 
-void App::Event_EnableMenuItems() {
+void QuillonbarrowApp::Event_EnableMenuItems() {
     fw::MenuBar* bar = MenuBar();
     if (!bar)
         return;
@@ -37,18 +37,18 @@ void App::Event_EnableMenuItems() {
             item->Enabled = true;
 }
 
-bool App::_ApplePrfrences_Action() {
+bool QuillonbarrowApp::_ApplePrfrences_Action() {
     F_Pref::Instance().Show();
     return false;
 }
 
-bool App::_AppleVrifierlesmisesjour_Action() {
+bool QuillonbarrowApp::_AppleVrifierlesmisesjour_Action() {
     F_NewVersion::Instance().CheckForUpdatesNow(true);
     return false;
 }
 
 // The front window the user sees: a window made hidden enters the list in front.
-bool App::_FileClose_Action() {
+bool QuillonbarrowApp::_FileClose_Action() {
     for (int i = 0; i < fw::WindowCount(); ++i) {
         fw::Window* window = fw::WindowAt(i);
         if (window->Visible() && !window->Minimized()) {
@@ -59,24 +59,24 @@ bool App::_FileClose_Action() {
     return false;
 }
 
-bool App::_AppleAbout_Action() {
+bool QuillonbarrowApp::_AppleAbout_Action() {
     F_About::Instance().Show();
     return false;
 }
 
-bool App::_AppleSignalerunbug_Action() {
+bool QuillonbarrowApp::_AppleSignalerunbug_Action() {
     F_BugReport::Instance().Show();
     return false;
 }
 
-bool App::_HelpShowHelp_Action() {
+bool QuillonbarrowApp::_HelpShowHelp_Action() {
     fw::FolderItemPtr executable = ExecutableFile();
     fw::MsgBox(Strings::NoHelpAvailableStr() + (executable ? executable->DisplayName() : "") + ".");
     return false;
 }
 
 // Start-up made the folder; it may have been removed since.
-bool App::_FileShowLog_Action() {
+bool QuillonbarrowApp::_FileShowLog_Action() {
     fw::FolderItemPtr logs = fw::SpecialFolder::Logs();
     fw::FolderItemPtr folder = logs ? logs->Child("Quillonbarrow") : nullptr;
     if (!folder)

@@ -1,5 +1,4 @@
-#include "core/App.h"
-
+#include "app/QuillonbarrowApp.h"
 #include "core/StandartMethods.h"
 #include "framework/Localization.h"
 #include "framework/Thread.h"
@@ -54,8 +53,8 @@ std::string ProgramFolderListing() {
 
 } // namespace
 
-bool App::Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
-                                 const std::string& eventID) {
+bool QuillonbarrowApp::Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
+                                              const std::string& eventID) {
     if (eventClass != "misc" || (eventID != "sitd" && eventID != "sync" && eventID != "save"))
         return false;
     // Before the Open event has loaded the settings and favourites there is nothing to act on.

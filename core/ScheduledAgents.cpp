@@ -1,4 +1,4 @@
-#include "windows/favourites/ScheduledAgents.h"
+#include "core/ScheduledAgents.h"
 
 #include "core/App.h"
 #include "core/StandartMethods.h"

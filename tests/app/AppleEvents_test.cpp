@@ -1,4 +1,4 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include "core/PluginMethods.h"
 #include "core/Strings.h"
@@ -32,7 +32,7 @@ struct Outcome {
 
 // The application after its real start-up in a sandbox, its main window shown offscreen, and
 // two favourites with pair files: "Photos" and "Music".
-class AppleEventsTest : public CoreFixture {
+class AppleEventsTest : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();

@@ -1,5 +1,7 @@
 #include "tests/favourites/SavesTesting.h"
 
+#include "tests/app/AppFixture.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,7 @@ namespace {
 
 using saves_testing::SavesTest;
 
-class MainWindowPanelTest : public SavesTest {
+class MainWindowPanelTest : public WithProgramApp<SavesTest> {
 protected:
     void StartUpFavourite() {
         AddFavourite("Photos", Folder("Photos"), Folder("Backup"));

@@ -1,12 +1,14 @@
 #include "tests/windows/MainWindowTesting.h"
 
+#include "tests/app/AppFixture.h"
+
 #include <vector>
 
 namespace {
 
 using main_window_testing::MainWindowTest;
 
-class MainWindowMenusTest : public MainWindowTest {
+class MainWindowMenusTest : public WithProgramApp<MainWindowTest> {
 protected:
     // Enabled states of the Options menu's rows, separators left out, in menu order.
     std::vector<bool> OptionsEnabled(F_Princ& window) {

@@ -1,7 +1,7 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
 #include "framework/Window.h"
@@ -20,13 +20,13 @@ public:
 
 // The application with its bar and its handlers, as start-up leaves them; message boxes and
 // addresses that the desktop would open are recorded.
-class AppMenuCommandsTest : public CoreFixture {
+class AppMenuCommandsTest : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
         fw::Simulate::ApplicationActive(true);
         app->SetMenuBar(&bar);
-        AppMenuCommands::AddMenuHandlers(*app);
+        AppMenuCommands::AddMenuHandlers(QuillonbarrowApp::Instance());
         fw::SetMsgBoxHook([this](const std::string& text) { messages.push_back(text); });
         fw::SetShowURLHook([this](const std::string& url) {
             urls.push_back(url);

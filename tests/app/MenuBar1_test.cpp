@@ -1,7 +1,7 @@
-#include "tests/core/CoreFixture.h"
+#include "tests/app/AppFixture.h"
 
 #include "controls/WindowMenu.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/AppleMenuItem.h"
 #include "framework/InputSimulation.h"
 #include "framework/Localization.h"
@@ -134,7 +134,7 @@ std::map<std::string, std::string> FrenchTexts() {
     };
 }
 
-class MenuBar1Test : public CoreFixture {
+class MenuBar1Test : public AppFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();

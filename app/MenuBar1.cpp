@@ -1,4 +1,4 @@
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 
 #include "controls/WindowMenu.h"
 #include "framework/AppleMenuItem.h"

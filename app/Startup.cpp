@@ -1,8 +1,8 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
-#include "core/App.h"
-#include "core/AppMenuCommands.h"
-#include "core/MenuBar1.h"
+#include "app/AppMenuCommands.h"
+#include "app/MenuBar1.h"
+#include "app/QuillonbarrowApp.h"
 #include "core/PluginMethods.h"
 #include "framework/Application.h"
 #include "framework/ApplicationIdentity.h"
@@ -71,7 +71,7 @@ int Main(int argc, char** argv) {
         fw::Localization::LoadLanguage(lang, fw::Localization::LanguageFromEnvironment());
 
     InitFileTypes();
-    App app;
+    QuillonbarrowApp app;
     app.SetMenuBar(&MenuBar1::Instance());
     AppMenuCommands::AddMenuHandlers(app);
     F_Princ::Instance();

@@ -1,8 +1,10 @@
 #include "tests/windows/MainWindowTesting.h"
 
-#include "core/AppMenuCommands.h"
+#include "tests/app/AppFixture.h"
+
+#include "app/AppMenuCommands.h"
 #include "core/Maintainer.h"
-#include "core/MenuBar1.h"
+#include "app/MenuBar1.h"
 #include "framework/Localization.h"
 #include "framework/Text.h"
 #include "windows/about/F_About.h"
@@ -22,14 +24,14 @@ constexpr fw::Color kBottomRight(200, 200, 0);
 
 // The main window and the application's menu commands as start-up leaves them, with the
 // about window's picture a synthetic one of four coloured quarters.
-class AboutTest : public MainWindowTest {
+class AboutTest : public WithProgramApp<MainWindowTest> {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         if (HasFatalFailure())
             return;
         app->SetMenuBar(&MenuBar1::Instance());
-        AppMenuCommands::AddMenuHandlers(*app);
+        AppMenuCommands::AddMenuHandlers(QuillonbarrowApp::Instance());
         WriteQuarters(512);
     }
     void TearDown() override {
