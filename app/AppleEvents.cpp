@@ -32,7 +32,10 @@ void StartFavourite(fw::AppleEvent& event, const std::string& name) {
         event.ReplyString = AppleEvents::AlreadyRunningStr();
         return;
     }
+    // The run that follows shows its own page: the idle page is not painted for the pair between.
+    window.DeferRefresh(true);
     if (!window.OpenSavedWithName(name)) {
+        window.DeferRefresh(false);
         event.ReplyString = kNoSuchFavourite;
         return;
     }

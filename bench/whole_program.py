@@ -22,6 +22,7 @@ import tempfile
 import time
 
 from Xlib import X, display
+from Xlib.ext import xtest
 
 ENDED = b"Synchronnisation completed : "
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
@@ -137,6 +138,15 @@ class Screen:
         geometry = window.get_geometry()
         return geometry.width, geometry.height
 
+    def click(self, window, x, y):
+        """A click of the first button at (x, y) of the window, through the X server's XTEST: the
+        moment it is asked for is the moment it is sent, with no helper program to start."""
+        at = self.root.translate_coords(window, x, y)
+        xtest.fake_input(self.display, X.MotionNotify, x=at.x, y=at.y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.flush()
+
 
 class Program:
     """The real executable in a sandbox, kept running across the runs of a benchmark."""
@@ -212,8 +222,7 @@ class Program:
 
     def start_with_button(self, screen):
         width, height = screen.size_of(self.window)
-        subprocess.run(["xdotool", "mousemove", "--window", str(self.window.id),
-                        str(width - 20), str(height - 20), "click", "1"], check=True)
+        screen.click(self.window, width - 20, height - 20)
 
     def run(self, screen, trigger, name="Bench"):
         """One run from the request to the day log's end line: wall and CPU seconds."""

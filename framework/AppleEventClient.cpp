@@ -1,66 +1,63 @@
 #include "framework/AppleEventClient.h"
 
 #include "framework/AppleEventService.h"
-#include "framework/QtConversions.h"
-
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
+#include "framework/Text.h"
 
 #include <memory>
+
+#include <dbus/dbus.h>
 
 namespace fw {
 namespace {
 
-using internal::FromQString;
-using internal::ToQString;
+// The sender is a short-lived command-line program: it talks to the bus through libdbus alone,
+// without a toolkit to load and start, and waits for the answer without an event loop. A caller
+// in the serving program's own process must therefore call from another thread than the loop's.
 
 constexpr int kReplyTimeoutMs = 30000;
-const QString kConnectionName = QStringLiteral("quillonbarrow-send");
 
-// A command-line sender has no Qt application of its own; the bus needs one.
-std::unique_ptr<QCoreApplication> ApplicationIfMissing() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quillonbarrow-send";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
+struct Error {
+    Error() { dbus_error_init(&error); }
+    ~Error() { dbus_error_free(&error); }
+    Error(const Error&) = delete;
+    Error& operator=(const Error&) = delete;
+    bool IsSet() const { return dbus_error_is_set(&error) != 0; }
+    std::string Name() const { return error.name ? error.name : ""; }
+    std::string Message() const { return error.message ? error.message : ""; }
+    DBusError error;
+};
+
+struct CloseConnection {
+    void operator()(DBusConnection* connection) const {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+};
+
+struct UnrefMessage {
+    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
+};
+
+using Connection = std::unique_ptr<DBusConnection, CloseConnection>;
+using Message = std::unique_ptr<DBusMessage, UnrefMessage>;
+
+// The bus carries UTF-8 only; bytes that are none become replacement characters.
+bool Append(DBusMessage* call, const std::string& text) {
+    const std::string valid = ValidUtf8(text);
+    const char* value = valid.c_str();
+    return dbus_message_append_args(call, DBUS_TYPE_STRING, &value, DBUS_TYPE_INVALID) != 0;
 }
 
-AppleEventOutcome Call(const QDBusConnection& bus, const std::string& eventClass,
-                       const std::string& eventID, const std::string& directParameter,
-                       std::string& reply, std::string& error) {
-    if (!bus.isConnected()) {
-        error = "Cannot reach the session bus: " + FromQString(bus.lastError().message());
-        return AppleEventOutcome::Failed;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QLatin1String(AppleEventService::BusName), QLatin1String(AppleEventService::ObjectPath),
-        QLatin1String(AppleEventService::InterfaceName),
-        QLatin1String(AppleEventService::MethodName));
-    // A program that is not running is reported, not started.
-    call.setAutoStartService(false);
-    call << ToQString(eventClass) << ToQString(eventID) << ToQString(directParameter);
-    // The handler runs on the program's event loop; so may the caller's, in the same process.
-    const QDBusMessage answer = bus.call(call, QDBus::BlockWithGui, kReplyTimeoutMs);
-    if (answer.type() == QDBusMessage::ReplyMessage && answer.signature() == QLatin1String("s")) {
-        reply = FromQString(answer.arguments().at(0).toString());
-        return AppleEventOutcome::Replied;
-    }
-    const QString name = answer.errorName();
-    if (name == QLatin1String(AppleEventService::NotHandledError)) {
-        error = FromQString(answer.errorMessage());
+AppleEventOutcome Failure(const Error& failed, std::string& error) {
+    const std::string name = failed.Name();
+    if (name == AppleEventService::NotHandledError) {
+        error = failed.Message();
         return AppleEventOutcome::NotHandled;
     }
-    if (name == QDBusError::errorString(QDBusError::ServiceUnknown) ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+    if (name == DBUS_ERROR_SERVICE_UNKNOWN || name == DBUS_ERROR_NAME_HAS_NO_OWNER)
         error = "Quillonbarrow is not running.";
-    else if (answer.type() == QDBusMessage::ReplyMessage)
-        error = "Unexpected answer from Quillonbarrow.";
     else
-        error = FromQString(name + QStringLiteral(": ") + answer.errorMessage());
+        error = name + ": " + failed.Message();
     return AppleEventOutcome::Failed;
 }
 
@@ -71,17 +68,38 @@ AppleEventOutcome SendAppleEvent(const std::string& eventClass, const std::strin
                                  std::string& error) {
     reply.clear();
     error.clear();
-    const std::unique_ptr<QCoreApplication> application = ApplicationIfMissing();
-    AppleEventOutcome outcome;
-    {
-        // A connection of its own, so that a call from the program's own process still travels
-        // through the bus rather than being short-cut to the local object.
-        const QDBusConnection bus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName);
-        outcome = Call(bus, eventClass, eventID, directParameter, reply, error);
+    Error failed;
+    // A connection of its own, so that a call from the program's own process still travels
+    // through the bus.
+    const Connection bus(dbus_bus_get_private(DBUS_BUS_SESSION, &failed.error));
+    if (!bus) {
+        error = "Cannot reach the session bus: " + failed.Message();
+        return AppleEventOutcome::Failed;
     }
-    QDBusConnection::disconnectFromBus(kConnectionName);
-    return outcome;
+    dbus_connection_set_exit_on_disconnect(bus.get(), FALSE);
+    const Message call(dbus_message_new_method_call(
+        AppleEventService::BusName, AppleEventService::ObjectPath, AppleEventService::InterfaceName,
+        AppleEventService::MethodName));
+    if (!call || !Append(call.get(), eventClass) || !Append(call.get(), eventID) ||
+        !Append(call.get(), directParameter)) {
+        error = "Out of memory.";
+        return AppleEventOutcome::Failed;
+    }
+    // A program that is not running is reported, not started.
+    dbus_message_set_auto_start(call.get(), FALSE);
+    const Message answer(dbus_connection_send_with_reply_and_block(bus.get(), call.get(),
+                                                                   kReplyTimeoutMs, &failed.error));
+    if (!answer)
+        return Failure(failed, error);
+    const char* text = nullptr;
+    if (!dbus_message_has_signature(answer.get(), "s") ||
+        !dbus_message_get_args(answer.get(), &failed.error, DBUS_TYPE_STRING, &text,
+                               DBUS_TYPE_INVALID)) {
+        error = "Unexpected answer from Quillonbarrow.";
+        return AppleEventOutcome::Failed;
+    }
+    reply = text;
+    return AppleEventOutcome::Replied;
 }
 
 } // namespace fw

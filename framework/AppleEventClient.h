@@ -10,7 +10,8 @@ enum class AppleEventOutcome {
     Failed,     // the program is not running or cannot be reached; error says why
 };
 
-// Sends an event to the running program over the session bus and waits for its answer.
+// Sends an event to the running program over the session bus and waits for its answer, without an
+// event loop: a caller in the serving program's own process calls from another thread.
 AppleEventOutcome SendAppleEvent(const std::string& eventClass, const std::string& eventID,
                                  const std::string& directParameter, std::string& reply,
                                  std::string& error);

@@ -42,7 +42,11 @@ int ProgressBar::Value() const {
 }
 
 void ProgressBar::SetValue(int value) {
+    // The bar is painted with the window's next paint, not at once: a run sets it many times a
+    // second, and its last value before the run's end is stored first.
+    impl_->bar->setUpdatesEnabled(false);
     impl_->bar->setValue(std::clamp(value, 0, Maximum()));
+    impl_->bar->setUpdatesEnabled(true);
 }
 
 } // namespace fw

@@ -40,8 +40,12 @@ constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
 constexpr int kExitPollMs = 50;
 // At most this much output is taken per event, so a flood of output leaves the loop responsive.
 constexpr std::size_t kReadPerEvent = 1 << 20;
-// Between two reads of a running command's output.
+// Between two reads of a running command's output, when little came: output gathers for a moment,
+// so that a chatty command raises fewer, larger events. A terminal holds only some 15 KB, and a
+// command that fills it waits: an event that took more than a small part of that is followed by
+// the next read at once.
 constexpr int kPaceMs = 5;
+constexpr std::size_t kPacedBelow = 4096;
 
 int StatusCode(int status) {
     if (WIFEXITED(status))
@@ -453,10 +457,10 @@ void Shell::Impl::OnOutput() {
             OnExitSignal();
         else
             Finish();
-    } else if (exited && output.size() > before) {
+    } else if (exited) {
+        outputNotifier->setEnabled(true);
         AwaitQuiet();
-    } else if (!exited && pace) {
-        // Output gathers for a moment: a chatty command raises fewer, larger events.
+    } else if (pace && output.size() - before < kPacedBelow) {
         outputNotifier->setEnabled(false);
         pace->start(kPaceMs);
     }
@@ -471,10 +475,13 @@ void Shell::Impl::OnExitSignal() {
         exitNotifier->setEnabled(false);
     if (exitPoll)
         exitPoll->stop();
+    if (pace)
+        pace->stop();
+    // The rest of the output is read at once: the run ends as soon as the terminal is closed.
     if (terminalClosed)
         Finish();
     else
-        AwaitQuiet();
+        OnOutput();
 }
 
 void Shell::Impl::AwaitQuiet() {

@@ -67,6 +67,8 @@ struct Window::Impl {
     bool resizeable = true;
     bool closing = false;
     bool translucent = false;
+    bool refreshDeferred = false;
+    bool refreshDue = false;
     std::unique_ptr<internal::MenuBarView> menuBarView;
 
     // The toolkit window's rectangle: the content with the menu bar above it.
@@ -296,10 +298,21 @@ bool Window::IsActive() const {
 // The controls go first: what the window paints below them as they repaint is painted once more
 // in full, and that painting then stands until it is shown.
 void Window::Refresh(bool eraseBackground) {
+    if (impl_->refreshDeferred) {
+        impl_->refreshDue = true;
+        return;
+    }
+    impl_->refreshDue = false;
     for (std::size_t i = 0; i < impl_->controls.size(); ++i)
         impl_->controls[i]->Refresh(eraseBackground);
     impl_->widget->RenderSurface();
     impl_->widget->update();
+}
+
+void Window::DeferRefresh(bool deferred) {
+    impl_->refreshDeferred = deferred;
+    if (!deferred && impl_->refreshDue)
+        Refresh(true);
 }
 
 void Window::SetFocus() {

@@ -6,6 +6,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -125,10 +126,19 @@ struct Answer {
     std::string error;
 };
 
+// The sender waits for its answer without an event loop: it sends from a thread of its own while
+// this thread's event loop serves the bus, as a sender in another process would.
 Answer Send(const std::string& eventClass, const std::string& eventID,
             const std::string& parameter) {
     Answer answer;
-    answer.outcome = fw::SendAppleEvent(eventClass, eventID, parameter, answer.reply, answer.error);
+    std::atomic<bool> done = false;
+    std::thread sender([&] {
+        answer.outcome =
+            fw::SendAppleEvent(eventClass, eventID, parameter, answer.reply, answer.error);
+        done = true;
+    });
+    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return done.load(); }, kWaitMs));
+    sender.join();
     return answer;
 }
 

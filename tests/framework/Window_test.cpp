@@ -219,6 +219,23 @@ TEST_F(WindowTest, RefreshPaintsAtOnceAlsoWhileHidden) {
     EXPECT_EQ(window.paints, before + 1);
 }
 
+TEST_F(WindowTest, RefreshesWhileDeferredPaintOnceWhenTheDeferralEnds) {
+    LoggingWindow window("window", log);
+    window.Show();
+    window.DeferRefresh(true);
+    const int before = window.paints;
+    window.Refresh(true);
+    window.Refresh(false);
+    EXPECT_EQ(window.paints, before);
+    window.DeferRefresh(false);
+    EXPECT_EQ(window.paints, before + 1);
+    window.DeferRefresh(true);
+    window.DeferRefresh(false);
+    EXPECT_EQ(window.paints, before + 1) << "a deferral without a Refresh paints nothing";
+    window.Refresh(true);
+    EXPECT_EQ(window.paints, before + 2) << "after the deferral, Refresh paints at once again";
+}
+
 TEST_F(WindowTest, HandlesAreSerialsThatAreNeverReused) {
     std::set<long> seen;
     long last = 0;

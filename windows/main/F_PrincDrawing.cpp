@@ -106,8 +106,9 @@ void F_Princ::Event_MouseDrag(int x, int y) {
 void F_Princ::Event_MouseUp(int, int) {
     if (SyncDown) {
         if (PagePanel1.Value() == 0) {
-            // Killing first keeps a single run thread.
+            // Killing first keeps a single run thread. The run's page is what shows next.
             Thread1.Kill();
+            DeferRefresh(true);
             Thread1.Run();
         } else {
             FinSync();

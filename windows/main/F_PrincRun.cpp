@@ -66,6 +66,8 @@ void StartPass(fw::Shell& shell, SyncRunState& run, const fw::FolderItemPtr& sou
 
 void F_Princ::Thread1_Run() {
     SyncIt();
+    // A start by name deferred the window's painting until the run had started.
+    DeferRefresh(false);
 }
 
 void F_Princ::SyncIt() {
@@ -82,6 +84,8 @@ void F_Princ::SyncIt() {
     run_.Shown = 0;
     // The day log gets this run's output only.
     TotalShellResult.clear();
+    // The run page is painted once rsync has been started.
+    DeferRefresh(true);
     PagePanel1.SetValue(1);
     Refresh(true);
     StandartMethods::DayLog += StampLine(Strings::SynchronisationStartedStr(), fw::Date());
@@ -90,6 +94,7 @@ void F_Princ::SyncIt() {
     PercentText.SetText("0 %");
     Timer1.SetMode(fw::Timer::ModeMultiple);
     Sync(run_.Source, run_.Target);
+    DeferRefresh(false);
 }
 
 // Its one caller asks for the whole check.
@@ -107,6 +112,8 @@ bool F_Princ::VerifPossible(int) {
         reason = "source et cible imbriquées";
     if (reason.empty())
         return true;
+    // The pair that failed shows behind the message.
+    DeferRefresh(false);
     fw::MsgBox(Strings::ErreurStr() + ".");
     StandartMethods::DayLog += FailureLine(now, reason);
     return false;
