@@ -6,6 +6,11 @@
 #include "framework/Text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -38,25 +43,34 @@ int NumberAtStart(const std::string& value) {
     return static_cast<int>(fw::ToInteger(fw::Val(value)));
 }
 
-fw::FolderItemPtr ResolveAlias(const std::string& aliasText) {
-    return fw::FolderItem::GetRelative(StandartMethods::Decode(aliasText));
-}
+// A folder's alias text resolved to its path and display name, looked up again only when the
+// text is another.
+struct ResolvedAlias {
+    std::string aliasText;
+    bool looked = false;
+    bool found = false;
+    std::string path;
+    std::string name;
+
+    const ResolvedAlias& Of(const std::string& text) {
+        if (looked && text == aliasText)
+            return *this;
+        aliasText = text;
+        looked = true;
+        const fw::FolderItemPtr item =
+            text.empty() ? nullptr : fw::FolderItem::GetRelative(StandartMethods::Decode(text));
+        found = item != nullptr;
+        path = found ? PluginMethods::PosixPath(item) : std::string();
+        name = found ? item->DisplayName() : std::string();
+        return *this;
+    }
+};
 
 } // namespace
 
 void App::ChargeList() {
-    using namespace StandartMethods;
-    SaveNames.clear();
-    SaveSource.clear();
-    SaveTarget.clear();
-    SaveTargetPath.clear();
-    SaveSourcePath.clear();
-    SaveTargetName.clear();
-    SaveSourceName.clear();
-    AutoSyncMode.clear();
-    EveryDay.clear();
-    EveryHours.clear();
-
+    RemoveAllFavourites();
+    storedStamp_ = {};
     unreadableFileInPlace_ = false;
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder)
@@ -68,6 +82,7 @@ void App::ChargeList() {
         return;
 
     std::string text;
+    const fw::FileStamp stamp = fw::FileStamp::Of(file->Path());
     fw::XmlDocument document;
     // A file of another kind would be replaced by the next store: it is kept aside as well.
     if (!fw::ReadWholeFile(file->Path(), text, kMaxFileBytes) || !document.LoadXml(text) ||
@@ -76,10 +91,16 @@ void App::ChargeList() {
         return;
     }
     const fw::XmlNode root = document.DocumentElement();
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        fw::XmlNode child = root.Child(i);
+    const int count = root.ChildCount();
+    for (int i = 0; i < count; ++i) {
+        const fw::XmlNode child = root.Child(i);
         if (child.IsElement() && child.LocalName() == "sauvegarde")
             ReadXmlNode(child);
+    }
+    // A store that would write this same text leaves the file alone.
+    if (stamp == fw::FileStamp::Of(file->Path())) {
+        storedStamp_ = stamp;
+        storedHash_ = std::hash<std::string>{}(text);
     }
 }
 
@@ -87,36 +108,51 @@ void App::SaveList() {
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder || unreadableFileInPlace_)
         return;
+    const fw::FolderItemPtr file = folder->Child(kFileName);
+    // Nothing changed since the last store, and the file is still the one it left.
+    if (fileHoldsLists_ && fw::FileStamp::Of(file->Path()) == storedStamp_)
+        return;
     fw::XmlDocument document;
     fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));
     root.SetAttribute("version", LongVersion);
-    for (std::size_t i = 0; i < SaveNames.size(); ++i) {
-        fw::XmlNode node = GetXmlNode(document, static_cast<int>(i));
+    for (int i = 0; i < FavouriteCount(); ++i) {
+        fw::XmlNode node = GetXmlNode(document, i);
         if (node)
             root.AppendChild(node);
     }
-    document.SaveXml(*folder->Child(kFileName));
+    const std::string text = document.ToString();
+    const std::size_t hash = std::hash<std::string>{}(text);
+    // The same text is not written again over the file that already holds it.
+    if (hash != storedHash_ || fw::FileStamp::Of(file->Path()) != storedStamp_ ||
+        !storedStamp_.IsFile()) {
+        if (!fw::AtomicWriteFile(file->Path(), text)) {
+            fileHoldsLists_ = false;
+            return;
+        }
+    }
+    storedStamp_ = fw::FileStamp::Of(file->Path());
+    storedHash_ = hash;
+    fileHoldsLists_ = true;
 }
 
 fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
-    using namespace StandartMethods;
-    const std::size_t i = static_cast<std::size_t>(index);
+    const Favourite favourite = FavouriteAt(index);
     // A favourite whose name was cleared in the editor is kept: leaving it out would lose it at
     // the next start.
-    if (SaveSource[i].empty() || SaveTarget[i].empty())
+    if (favourite.Source.empty() || favourite.Target.empty())
         return {};
     fw::XmlNode node = document.CreateElement("sauvegarde");
-    node.SetAttribute("nom", SaveNames[i]);
+    node.SetAttribute("nom", favourite.Name);
     const std::pair<const char*, std::string> children[] = {
-        {"source", SaveSource[i]},
-        {"sourcename", SaveSourceName[i]},
-        {"sourcepath", SaveSourcePath[i]},
-        {"target", SaveTarget[i]},
-        {"targetname", SaveTargetName[i]},
-        {"targetpath", SaveTargetPath[i]},
-        {"autosyncmode", fw::Str(std::int64_t{AutoSyncMode[i]})},
-        {"everyhours", fw::Str(std::int64_t{EveryHours[i]})},
-        {"everyday", EveryDay[i]},
+        {"source", favourite.Source},
+        {"sourcename", favourite.SourceName},
+        {"sourcepath", favourite.SourcePath},
+        {"target", favourite.Target},
+        {"targetname", favourite.TargetName},
+        {"targetpath", favourite.TargetPath},
+        {"autosyncmode", fw::Str(std::int64_t{favourite.AutoSyncMode})},
+        {"everyhours", fw::Str(std::int64_t{favourite.EveryHours})},
+        {"everyday", favourite.EveryDay},
     };
     for (const auto& [name, value] : children) {
         fw::XmlNode child = node.AppendChild(document.CreateElement(name));
@@ -126,59 +162,52 @@ fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
 }
 
 void App::ReadXmlNode(const fw::XmlNode& node) {
-    SaveNames.push_back(node.GetAttribute("nom"));
-    std::string source, sourcename, sourcepath, target, targetname, targetpath;
-    int autoSyncMode = 0;
-    int everyHours = 0;
-    std::string everyDay = "0-0";
+    Favourite favourite;
+    favourite.Name = node.GetAttribute("nom");
+    std::string &source = favourite.Source, &sourcename = favourite.SourceName,
+                &sourcepath = favourite.SourcePath, &target = favourite.Target,
+                &targetname = favourite.TargetName, &targetpath = favourite.TargetPath;
+    ResolvedAlias sourceFolder, targetFolder;
 
-    for (int i = 0; i < node.ChildCount(); ++i) {
+    const int count = node.ChildCount();
+    for (int i = 0; i < count; ++i) {
         const fw::XmlNode child = node.Child(i);
         if (child.IsElement()) {
             const fw::XmlNode text = child.FirstChild();
-            const std::string value = text ? text.Value() : std::string();
+            std::string value = text ? text.Value() : std::string();
             const std::string name = child.LocalName();
             if (name == "source")
-                source = value;
+                source = std::move(value);
             else if (name == "sourcename")
-                sourcename = value;
+                sourcename = std::move(value);
             else if (name == "sourcepath")
-                sourcepath = value;
+                sourcepath = std::move(value);
             else if (name == "target")
-                target = value;
+                target = std::move(value);
             else if (name == "targetname")
-                targetname = value;
+                targetname = std::move(value);
             else if (name == "targetpath")
-                targetpath = value;
+                targetpath = std::move(value);
             else if (name == "autosyncmode")
-                autoSyncMode = NumberAtStart(value);
+                favourite.AutoSyncMode = NumberAtStart(value);
             else if (name == "everyhours")
-                everyHours = NumberAtStart(value);
+                favourite.EveryHours = NumberAtStart(value);
             else if (name == "everyday")
-                everyDay = value;
+                favourite.EveryDay = std::move(value);
         }
         // Derived after each child, so that a stored name or path that follows wins.
         if (sourcepath.empty() || sourcename.empty()) {
-            if (fw::FolderItemPtr item = ResolveAlias(source)) {
-                sourcepath = PluginMethods::PosixPath(item);
-                sourcename = item->DisplayName();
+            if (const ResolvedAlias& folder = sourceFolder.Of(source); folder.found) {
+                sourcepath = folder.path;
+                sourcename = folder.name;
             }
         }
         if (targetname.empty() || targetpath.empty()) {
-            if (fw::FolderItemPtr item = ResolveAlias(target)) {
-                targetname = item->DisplayName();
-                targetpath = PluginMethods::PosixPath(item);
+            if (const ResolvedAlias& folder = targetFolder.Of(target); folder.found) {
+                targetname = folder.name;
+                targetpath = folder.path;
             }
         }
     }
-
-    SaveSource.push_back(source);
-    SaveTarget.push_back(target);
-    SaveSourceName.push_back(sourcename);
-    SaveTargetName.push_back(targetname);
-    SaveTargetPath.push_back(targetpath);
-    SaveSourcePath.push_back(sourcepath);
-    StandartMethods::AutoSyncMode.push_back(autoSyncMode);
-    StandartMethods::EveryHours.push_back(everyHours);
-    StandartMethods::EveryDay.push_back(everyDay);
+    AddFavourite(favourite);
 }
