@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,27 +44,101 @@ int NumberAtStart(const std::string& value) {
     return static_cast<int>(fw::ToInteger(fw::Val(value)));
 }
 
-// A folder's alias text resolved to its path and display name, looked up again only when the
-// text is another.
-struct ResolvedAlias {
-    std::string aliasText;
-    bool looked = false;
+// What a folder's alias text resolves to.
+struct Resolution {
     bool found = false;
     std::string path;
     std::string name;
+};
 
-    const ResolvedAlias& Of(const std::string& text) {
-        if (looked && text == aliasText)
-            return *this;
-        aliasText = text;
-        looked = true;
-        const fw::FolderItemPtr item =
-            text.empty() ? nullptr : fw::FolderItem::GetRelative(StandartMethods::Decode(text));
-        found = item != nullptr;
-        path = found ? PluginMethods::PosixPath(item) : std::string();
-        name = found ? item->DisplayName() : std::string();
-        return *this;
+Resolution Resolve(const std::string& aliasText) {
+    const fw::FolderItemPtr item =
+        aliasText.empty() ? nullptr
+                          : fw::FolderItem::GetRelative(StandartMethods::Decode(aliasText));
+    if (!item)
+        return {};
+    return {true, PluginMethods::PosixPath(item), item->DisplayName()};
+}
+
+// One of a favourite's folders, its alias text, display name and path, as the children of the
+// favourite's element set them one after the other. After each, while the name or the path is
+// empty, both are derived from the alias when it resolves, so that a stored value that follows
+// wins. The alias is looked up only when the stored values leave the outcome open: a file as the
+// program writes it holds both, and then costs no look-up at all.
+class FolderFromElement {
+public:
+    enum class Field { Alias, Name, Path };
+
+    void Set(Field field, std::string value) { steps_.emplace_back(field, std::move(value)); }
+
+    void Result(std::string& alias, std::string& name, std::string& path) const {
+        // Stand-ins for a resolved folder's path and name: no XML text holds a NUL.
+        const std::string kPath("\0path", 5), kName("\0name", 5);
+        std::string onlyAlias;
+        bool severalAliases = false;
+        const auto supposing = [&](bool found, const std::string& resolvedPath) {
+            return [&, found, resolvedPath](const std::string& aliasText) -> Resolution {
+                if (aliasText.empty())
+                    return {};
+                severalAliases = severalAliases || (!onlyAlias.empty() && aliasText != onlyAlias);
+                onlyAlias = aliasText;
+                return found ? Resolution{true, resolvedPath, kName} : Resolution{};
+            };
+        };
+        std::string missingName, missingPath, foundName, foundPath, pathlessName, pathlessPath;
+        Replay(supposing(false, ""), alias, missingName, missingPath);
+        Replay(supposing(true, kPath), alias, foundName, foundPath);
+        // A folder found has a path once the plug-in is bound; before, it has none.
+        if (PluginMethods::PosixPathBound()) {
+            pathlessName = missingName;
+            pathlessPath = missingPath;
+        } else {
+            Replay(supposing(true, ""), alias, pathlessName, pathlessPath);
+        }
+        const bool settled = !severalAliases && missingName == foundName &&
+                             missingName == pathlessName && missingPath == foundPath &&
+                             missingPath == pathlessPath &&
+                             missingName.find('\0') == std::string::npos &&
+                             missingPath.find('\0') == std::string::npos;
+        if (settled) {
+            name = std::move(missingName);
+            path = std::move(missingPath);
+            return;
+        }
+        std::string resolvedAlias;
+        Resolution resolution;
+        bool looked = false;
+        Replay(
+            [&](const std::string& aliasText) {
+                if (!looked || aliasText != resolvedAlias) {
+                    resolution = Resolve(aliasText);
+                    resolvedAlias = aliasText;
+                    looked = true;
+                }
+                return resolution;
+            },
+            alias, name, path);
     }
+
+private:
+    template <class Resolver>
+    void Replay(Resolver resolve, std::string& alias, std::string& name, std::string& path) const {
+        alias.clear();
+        name.clear();
+        path.clear();
+        for (const auto& [field, value] : steps_) {
+            (field == Field::Alias ? alias : field == Field::Name ? name : path) = value;
+            if (path.empty() || name.empty()) {
+                const Resolution folder = resolve(alias);
+                if (folder.found) {
+                    path = folder.path;
+                    name = folder.name;
+                }
+            }
+        }
+    }
+
+    std::vector<std::pair<Field, std::string>> steps_;
 };
 
 } // namespace
@@ -162,52 +237,38 @@ fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
 }
 
 void App::ReadXmlNode(const fw::XmlNode& node) {
+    using Field = FolderFromElement::Field;
     Favourite favourite;
     favourite.Name = node.GetAttribute("nom");
-    std::string &source = favourite.Source, &sourcename = favourite.SourceName,
-                &sourcepath = favourite.SourcePath, &target = favourite.Target,
-                &targetname = favourite.TargetName, &targetpath = favourite.TargetPath;
-    ResolvedAlias sourceFolder, targetFolder;
-
+    FolderFromElement source, target;
     const int count = node.ChildCount();
     for (int i = 0; i < count; ++i) {
         const fw::XmlNode child = node.Child(i);
-        if (child.IsElement()) {
-            const fw::XmlNode text = child.FirstChild();
-            std::string value = text ? text.Value() : std::string();
-            const std::string name = child.LocalName();
-            if (name == "source")
-                source = std::move(value);
-            else if (name == "sourcename")
-                sourcename = std::move(value);
-            else if (name == "sourcepath")
-                sourcepath = std::move(value);
-            else if (name == "target")
-                target = std::move(value);
-            else if (name == "targetname")
-                targetname = std::move(value);
-            else if (name == "targetpath")
-                targetpath = std::move(value);
-            else if (name == "autosyncmode")
-                favourite.AutoSyncMode = NumberAtStart(value);
-            else if (name == "everyhours")
-                favourite.EveryHours = NumberAtStart(value);
-            else if (name == "everyday")
-                favourite.EveryDay = std::move(value);
-        }
-        // Derived after each child, so that a stored name or path that follows wins.
-        if (sourcepath.empty() || sourcename.empty()) {
-            if (const ResolvedAlias& folder = sourceFolder.Of(source); folder.found) {
-                sourcepath = folder.path;
-                sourcename = folder.name;
-            }
-        }
-        if (targetname.empty() || targetpath.empty()) {
-            if (const ResolvedAlias& folder = targetFolder.Of(target); folder.found) {
-                targetname = folder.name;
-                targetpath = folder.path;
-            }
-        }
+        if (!child.IsElement())
+            continue;
+        const fw::XmlNode text = child.FirstChild();
+        std::string value = text ? text.Value() : std::string();
+        const std::string name = child.LocalName();
+        if (name == "source")
+            source.Set(Field::Alias, std::move(value));
+        else if (name == "sourcename")
+            source.Set(Field::Name, std::move(value));
+        else if (name == "sourcepath")
+            source.Set(Field::Path, std::move(value));
+        else if (name == "target")
+            target.Set(Field::Alias, std::move(value));
+        else if (name == "targetname")
+            target.Set(Field::Name, std::move(value));
+        else if (name == "targetpath")
+            target.Set(Field::Path, std::move(value));
+        else if (name == "autosyncmode")
+            favourite.AutoSyncMode = NumberAtStart(value);
+        else if (name == "everyhours")
+            favourite.EveryHours = NumberAtStart(value);
+        else if (name == "everyday")
+            favourite.EveryDay = std::move(value);
     }
+    source.Result(favourite.Source, favourite.SourceName, favourite.SourcePath);
+    target.Result(favourite.Target, favourite.TargetName, favourite.TargetPath);
     AddFavourite(favourite);
 }

@@ -1,5 +1,7 @@
 #include "framework/Xml.h"
 
+#include "framework/XmlTree.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -86,126 +88,6 @@ bool IsXmlName(const std::string& utf8) {
 
 } // namespace
 
-// The tree is our own: children in a vector, so that reaching the i-th child costs the same
-// whatever i is. A node's string is kept by its document, element names once for all elements
-// of that name; attributes, a processing instruction's data and children sit out of line, only
-// in nodes that have any. The nodes of a document live in blocks that the document owns, freed
-// all at once: a node costs one small slot, not an allocation of its own.
-struct XmlTreeNode {
-    enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
-    using Attributes = std::vector<std::pair<std::string, std::string>>;
-    using Children = std::vector<XmlTreeNode*>;
-
-    struct Extra {
-        std::string data; // a processing instruction's data
-        Attributes attributes;
-        Children children;
-    };
-
-    Kind kind = Kind::Document;
-    // An element's name, a processing instruction's target, a text's or a comment's value; none
-    // for the document.
-    std::string* text = nullptr;
-    std::unique_ptr<Extra> extra;
-    XmlTreeNode* parent = nullptr;
-
-    XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
-
-    std::size_t ChildCount() const { return extra ? extra->children.size() : 0; }
-    XmlTreeNode* ChildAt(std::size_t index) const { return extra->children[index]; }
-    XmlTreeNode* LastChild() const { return ChildCount() ? extra->children.back() : nullptr; }
-
-    Extra& MadeExtra() {
-        if (!extra)
-            extra = std::make_unique<Extra>();
-        return *extra;
-    }
-
-    const Attributes* AttributesIfAny() const { return extra ? &extra->attributes : nullptr; }
-    const std::string& Data() const {
-        static const std::string none;
-        return extra ? extra->data : none;
-    }
-
-    void Append(XmlTreeNode* child) {
-        if (child->parent)
-            child->parent->Remove(child);
-        child->parent = this;
-        MadeExtra().children.push_back(child);
-    }
-
-    void Remove(const XmlTreeNode* child) {
-        if (!extra)
-            return;
-        Children& children = extra->children;
-        const auto found = std::find(children.begin(), children.end(), child);
-        if (found != children.end())
-            children.erase(found);
-    }
-
-    bool IsAncestorOrSelfOf(const XmlTreeNode* node) const {
-        for (; node; node = node->parent) {
-            if (node == this)
-                return true;
-        }
-        return false;
-    }
-};
-
-static_assert(sizeof(XmlTreeNode) <= 32, "millions of nodes are read at once: keep them small");
-
-// Every node a document has made, read or created; nodes handed out keep it alive. A block's
-// slots are built only as they are taken, so a large document touches no memory ahead.
-struct XmlTree {
-    static constexpr std::size_t kBlockSize = 16384;
-
-    XmlTreeNode root{XmlTreeNode::Kind::Document, nullptr};
-    std::vector<XmlTreeNode*> blocks;
-    std::size_t usedInLastBlock = kBlockSize;
-    std::deque<std::string> strings;
-    std::unordered_map<std::string_view, std::string*> names;
-    std::string* lastName = nullptr;
-
-    XmlTree() = default;
-    XmlTree(const XmlTree&) = delete;
-    XmlTree& operator=(const XmlTree&) = delete;
-
-    ~XmlTree() {
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            const std::size_t used = b + 1 == blocks.size() ? usedInLastBlock : kBlockSize;
-            std::destroy_n(blocks[b], used);
-            std::allocator<XmlTreeNode>().deallocate(blocks[b], kBlockSize);
-        }
-    }
-
-    XmlTreeNode* Place(XmlTreeNode::Kind kind, std::string* text) {
-        if (usedInLastBlock == kBlockSize) {
-            blocks.push_back(std::allocator<XmlTreeNode>().allocate(kBlockSize));
-            usedInLastBlock = 0;
-        }
-        XmlTreeNode* node = std::construct_at(blocks.back() + usedInLastBlock, kind, text);
-        ++usedInLastBlock;
-        return node;
-    }
-
-    // Siblings mostly share a name: the last one is tried before the table.
-    XmlTreeNode* NewElement(std::string name) {
-        if (!lastName || *lastName != name) {
-            auto found = names.find(name);
-            if (found == names.end()) {
-                std::string* kept = &strings.emplace_back(std::move(name));
-                found = names.emplace(*kept, kept).first;
-            }
-            lastName = found->second;
-        }
-        return Place(XmlTreeNode::Kind::Element, lastName);
-    }
-
-    XmlTreeNode* New(XmlTreeNode::Kind kind, std::string text) {
-        return Place(kind, &strings.emplace_back(std::move(text)));
-    }
-};
-
 namespace {
 
 using Kind = XmlTreeNode::Kind;
@@ -285,9 +167,11 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
            std::to_string(reader.columnNumber()) + ": " + what;
 }
 
+} // namespace
+
 // Builds the tree from the stream reader, keeping text made only of blanks: such values are
 // real. Time and memory are linear in the text's size.
-bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
+bool ReadFullXml(const std::string& text, XmlTree& tree, std::string* error) {
     std::size_t startTags = 0;
     if (!TagsAreModest(text, startTags, error))
         return false;
@@ -361,6 +245,8 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
         *error = ReaderError(reader, ToUtf8(reader.errorString()));
     return false;
 }
+
+namespace {
 
 void Escape(const std::string& text, bool attribute, std::string& out) {
     for (const char c : text) {
@@ -566,7 +452,11 @@ bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
     // Nodes of the document before stay whole for whoever holds them, in a document of their
     // own.
     auto tree = std::make_shared<XmlTree>();
-    const bool ok = Parse(text, *tree, error);
+    bool ok = ReadPlainXml(text, *tree);
+    if (!ok) {
+        tree = std::make_shared<XmlTree>();
+        ok = ReadFullXml(text, *tree, error);
+    }
     impl_->tree = ok ? std::move(tree) : std::make_shared<XmlTree>();
     return ok;
 }

@@ -298,3 +298,47 @@ TEST_F(FavouritesTest, TheFileIsWrittenOnlyWhenWhatItWouldHoldDiffers) {
 }
 
 } // namespace
+
+namespace {
+
+// The derivation after each child, in the orders and with the values a file can hold: stored
+// values that follow win, a name or path left empty is derived while the alias resolves, and an
+// alias that changes in the middle is resolved as it stands at each child.
+TEST_F(FavouritesTest, NamesAndPathsAreDerivedAsEachChildLeavesThem) {
+    const std::string here = sandbox.MakeFolder("Here");
+    const std::string there = sandbox.MakeFolder("There");
+    const std::string gone = sandbox.Root() + "/Gone";
+    const auto alias = [](const std::string& path) {
+        return "<source>" + StandartMethods::Code(path) + "</source>";
+    };
+    struct Case {
+        std::string children;
+        std::string name, path;
+    };
+    const Case cases[] = {
+        {alias(here) + "<sourcename>N</sourcename><sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(gone) + "<sourcename>N</sourcename><sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(here) + "<sourcename>N</sourcename><sourcepath></sourcepath>", "Here", here},
+        {alias(gone) + "<sourcename>N</sourcename><sourcepath></sourcepath>", "N", ""},
+        {alias(here) + "<sourcename></sourcename><sourcepath>/p</sourcepath>", "Here", "/p"},
+        {"<sourcepath>/p</sourcepath><sourcename>N</sourcename>" + alias(here), "N", "/p"},
+        {"<sourcepath>/p</sourcepath>" + alias(here) + "<sourcename>N</sourcename>", "N", here},
+        {"<sourcename>N</sourcename>" + alias(gone) + "<sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(here) + alias(there) + "<sourcename>N</sourcename>", "N", here},
+        {alias(gone) + alias(there) + "<sourcename>N</sourcename>", "N", there},
+        {alias(there) + "<sourcepath>/p</sourcepath>" + alias(gone) + "<sourcename>N</sourcename>",
+         "N", "/p"},
+        {alias(here), "Here", here},
+        {alias(gone), "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        WriteFavourites(Document(Element("f", c.children + "<target>47 </target>")));
+        app->ChargeList();
+        ASSERT_EQ(app->FavouriteCount(), 1) << c.children;
+        EXPECT_EQ(app->SaveSourceName[0], c.name) << c.children;
+        EXPECT_EQ(app->SaveSourcePath[0], c.path) << c.children;
+    }
+}
+
+} // namespace
