@@ -1,3 +1,4 @@
+#include "framework/Text.h"
 #include "framework/Xml.h"
 #include "framework/XmlTree.h"
 
@@ -27,24 +28,6 @@ bool IsNameStart(char c) {
 
 bool IsNameChar(char c) {
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // A character that every XML reader takes as it stands; others are left to the full reader.
@@ -186,7 +169,7 @@ private:
         }
         if (k == digits || k >= text_.size() || text_[k] != ';' || !IsPlainChar(code))
             return false;
-        AppendUtf8(out, code);
+        out += Chr(code);
         i_ = k + 1;
         return true;
     }

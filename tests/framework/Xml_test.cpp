@@ -15,6 +15,23 @@ namespace {
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
+const std::vector<std::string> kMalformed = {
+    "",
+    "garbage",
+    "<Quillonbarrow-Favoris><sauvegarde nom=\"A\"><source>x</sour",
+    "<a><b></a></b>",
+    "<a></b>",
+    "<a/>trailing",
+    "<a/><b/>",
+    "<a x='1' x='2'/>",
+    "<a x=1/>",
+    "<a>&unknown;</a>",
+    "<a>&#1;</a>",
+    "<a>\xff</a>",
+    "<a><!-- a -- b --></a>",
+    "\x89PNG\r\n\x1a\n",
+};
+
 // The text of an element: the value of its first child, as the favourites reader takes it.
 std::string TextOf(const fw::XmlNode& element) {
     return element.FirstChild().Value();
@@ -200,22 +217,7 @@ TEST(XmlTest, TextInPiecesIsOneNode) {
 }
 
 TEST(XmlTest, MalformedTextIsRejected) {
-    const std::vector<std::string> inputs = {
-        "",
-        "garbage",
-        "<Quillonbarrow-Favoris><sauvegarde nom=\"A\"><source>x</sour",
-        "<a><b></a></b>",
-        "<a></b>",
-        "<a/>trailing",
-        "<a/><b/>",
-        "<a x='1' x='2'/>",
-        "<a x=1/>",
-        "<a>&unknown;</a>",
-        "<a>&#1;</a>",
-        "<a>\xff</a>",
-        "<a><!-- a -- b --></a>",
-        "\x89PNG\r\n\x1a\n",
-    };
+    const std::vector<std::string>& inputs = kMalformed;
     for (const std::string& input : inputs) {
         fw::XmlDocument doc;
         std::string error;
@@ -370,23 +372,16 @@ TEST(XmlTest, ThePlainReaderReadsAsTheFullReader) {
         "<a-b.c_d1/>",
         "<1a/>",
         "<a><b><c/></b></a>",
-        "<a><b></a></b>",
-        "<a></b>",
-        "<a/>trailing",
-        "<a/><b/>",
-        "<a x='1' x='2'/>",
-        "<a x=1/>",
-        "<a>&unknown;</a>",
         "<a><!-- c --></a>",
         "<a><![CDATA[x]]></a>",
         "<a><?p d?></a>",
         "<!DOCTYPE a><a/>",
         "<a>",
-        "",
         "<",
     };
-    for (const std::string& input : inputs)
-        ExpectReadAsTheFullReaderReadsIt(input);
+    for (const std::vector<std::string>* list : {&inputs, &kMalformed})
+        for (const std::string& input : *list)
+            ExpectReadAsTheFullReaderReadsIt(input);
 
     // The program's own file, cut and spliced at random.
     fw::XmlDocument doc;
