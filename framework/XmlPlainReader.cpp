@@ -215,11 +215,11 @@ private:
             SkipBlanks();
             if (!AttributeValue(value))
                 return false;
-            auto& attributes = element.MadeExtra().attributes;
+            auto& attributes = tree_.ExtraOf(element).attributes;
             if (attributes.size() >= kMaxPlainAttributes)
                 return false;
             for (const auto& attribute : attributes)
-                if (attribute.first == name)
+                if (std::string_view(attribute.first) == name)
                     return false;
             attributes.emplace_back(std::move(name), std::move(value));
         }
@@ -234,7 +234,7 @@ private:
         if (!Name(name))
             return false;
         XmlTreeNode* element = tree_.NewElement(std::move(name));
-        parent->Append(element);
+        tree_.Append(parent, element);
         if (!Attributes(*element))
             return false;
         if (At("/>")) {
@@ -265,7 +265,7 @@ private:
                 continue;
             }
             if (!text.empty()) {
-                element->Append(tree_.New(Kind::Text, std::move(text)));
+                tree_.Append(element, tree_.New(Kind::Text, std::move(text)));
                 text.clear();
             }
             if (At("</"))

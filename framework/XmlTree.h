@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,15 +16,19 @@ namespace fw {
 // The tree is our own: children in a vector, so that reaching the i-th child costs the same
 // whatever i is. A node's string is kept by its document, element names once for all elements
 // of that name; attributes, a processing instruction's data and children sit out of line, only
-// in nodes that have any. The nodes of a document live in blocks that the document owns, freed
-// all at once: a node costs one small slot, not an allocation of its own.
+// in nodes that have any. The nodes of a document live in blocks that the document owns, and
+// what they hold out of line in its arena, all freed at once: a node costs one small slot, not
+// allocations of its own.
 struct XmlTreeNode {
     enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
-    using Attributes = std::vector<std::pair<std::string, std::string>>;
-    using Children = std::vector<XmlTreeNode*>;
+    using Attributes = std::pmr::vector<std::pair<std::pmr::string, std::pmr::string>>;
+    using Children = std::pmr::vector<XmlTreeNode*>;
 
+    // Made in the document's arena, and never destroyed but with it.
     struct Extra {
-        std::string data; // a processing instruction's data
+        explicit Extra(std::pmr::memory_resource* arena)
+            : data(arena), attributes(arena), children(arena) {}
+        std::pmr::string data; // a processing instruction's data
         Attributes attributes;
         Children children;
     };
@@ -32,7 +37,7 @@ struct XmlTreeNode {
     // An element's name, a processing instruction's target, a text's or a comment's value; none
     // for the document.
     std::string* text = nullptr;
-    std::unique_ptr<Extra> extra;
+    Extra* extra = nullptr;
     XmlTreeNode* parent = nullptr;
 
     XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
@@ -41,24 +46,8 @@ struct XmlTreeNode {
     XmlTreeNode* ChildAt(std::size_t index) const { return extra->children[index]; }
     XmlTreeNode* LastChild() const { return ChildCount() ? extra->children.back() : nullptr; }
 
-    Extra& MadeExtra() {
-        if (!extra)
-            extra = std::make_unique<Extra>();
-        return *extra;
-    }
-
     const Attributes* AttributesIfAny() const { return extra ? &extra->attributes : nullptr; }
-    const std::string& Data() const {
-        static const std::string none;
-        return extra ? extra->data : none;
-    }
-
-    void Append(XmlTreeNode* child) {
-        if (child->parent)
-            child->parent->Remove(child);
-        child->parent = this;
-        MadeExtra().children.push_back(child);
-    }
+    std::string_view Data() const { return extra ? std::string_view(extra->data) : ""; }
 
     void Remove(const XmlTreeNode* child) {
         if (!extra)
@@ -85,6 +74,8 @@ static_assert(sizeof(XmlTreeNode) <= 32, "millions of nodes are read at once: ke
 struct XmlTree {
     static constexpr std::size_t kBlockSize = 16384;
 
+    // First, so that it goes last: the nodes' out-of-line parts live in it.
+    std::pmr::monotonic_buffer_resource arena;
     XmlTreeNode root{XmlTreeNode::Kind::Document, nullptr};
     std::vector<XmlTreeNode*> blocks;
     std::size_t usedInLastBlock = kBlockSize;
@@ -102,6 +93,21 @@ struct XmlTree {
             std::destroy_n(blocks[b], used);
             std::allocator<XmlTreeNode>().deallocate(blocks[b], kBlockSize);
         }
+    }
+
+    XmlTreeNode::Extra& ExtraOf(XmlTreeNode& node) {
+        if (!node.extra) {
+            void* room = arena.allocate(sizeof(XmlTreeNode::Extra), alignof(XmlTreeNode::Extra));
+            node.extra = new (room) XmlTreeNode::Extra(&arena);
+        }
+        return *node.extra;
+    }
+
+    void Append(XmlTreeNode* parent, XmlTreeNode* child) {
+        if (child->parent)
+            child->parent->Remove(child);
+        child->parent = parent;
+        ExtraOf(*parent).children.push_back(child);
     }
 
     XmlTreeNode* Place(XmlTreeNode::Kind kind, std::string* text) {

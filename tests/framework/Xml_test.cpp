@@ -310,9 +310,9 @@ std::string Dump(const fw::XmlTreeNode& node) {
         out += "[" + *node.text + "]";
     if (const auto* attributes = node.AttributesIfAny()) {
         for (const auto& [name, value] : *attributes)
-            out += " " + name + "=[" + value + "]";
+            out += " " + std::string(name) + "=[" + std::string(value) + "]";
     }
-    out += "[" + node.Data() + "]";
+    out += "[" + std::string(node.Data()) + "]";
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         out += Dump(*node.ChildAt(i));
     return out + ")";
