@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -253,11 +254,22 @@ bool ReadFullXml(const std::string& text, XmlTree& tree, std::string* error) {
 
 namespace {
 
+// The characters that Escape may write otherwise, told by one look-up.
+bool NeedsEscapeCheck(char c) {
+    static constexpr auto kTable = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char special : {'&', '<', '>', '\r', '"', '\n', '\t'})
+            table[special] = true;
+        return table;
+    }();
+    return kTable[static_cast<unsigned char>(c)];
+}
+
 void Escape(std::string_view text, bool attribute, std::string& out) {
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '&' && c != '<' && c != '>' && c != '\r' && c != '"' && c != '\n' && c != '\t')
+        if (!NeedsEscapeCheck(c))
             continue;
         out.append(text, plain, i - plain);
         plain = i + 1;
