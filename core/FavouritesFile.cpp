@@ -218,15 +218,13 @@ fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
         return {};
     fw::XmlNode node = document.CreateElement("sauvegarde");
     node.SetAttribute("nom", favourite.Name);
-    const std::pair<const char*, std::string> children[] = {
-        {"source", favourite.Source},
-        {"sourcename", favourite.SourceName},
-        {"sourcepath", favourite.SourcePath},
-        {"target", favourite.Target},
-        {"targetname", favourite.TargetName},
-        {"targetpath", favourite.TargetPath},
-        {"autosyncmode", fw::Str(std::int64_t{favourite.AutoSyncMode})},
-        {"everyhours", fw::Str(std::int64_t{favourite.EveryHours})},
+    const std::string autoSyncMode = fw::Str(std::int64_t{favourite.AutoSyncMode});
+    const std::string everyHours = fw::Str(std::int64_t{favourite.EveryHours});
+    const std::pair<const char*, const std::string&> children[] = {
+        {"source", favourite.Source},         {"sourcename", favourite.SourceName},
+        {"sourcepath", favourite.SourcePath}, {"target", favourite.Target},
+        {"targetname", favourite.TargetName}, {"targetpath", favourite.TargetPath},
+        {"autosyncmode", autoSyncMode},       {"everyhours", everyHours},
         {"everyday", favourite.EveryDay},
     };
     for (const auto& [name, value] : children) {
