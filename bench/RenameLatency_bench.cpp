@@ -65,32 +65,16 @@ void Wait(int milliseconds) {
 }
 
 void SetFavourites(int scheduled) {
-    app->SaveNames.clear();
-    app->SaveSource.clear();
-    app->SaveTarget.clear();
-    app->SaveSourcePath.clear();
-    app->SaveTargetPath.clear();
-    app->SaveSourceName.clear();
-    app->SaveTargetName.clear();
-    StandartMethods::AutoSyncMode.clear();
-    StandartMethods::EveryHours.clear();
-    StandartMethods::EveryDay.clear();
+    app->RemoveAllFavourites();
     for (int i = 0; i < scheduled; ++i) {
         const std::string name = "Favourite " + std::to_string(i);
         const std::string source = sandbox + "/folders/" + name + "/source";
         const std::string target = sandbox + "/folders/" + name + "/target";
         fs::create_directories(source);
         fs::create_directories(target);
-        app->SaveNames.push_back(name);
-        app->SaveSource.push_back(StandartMethods::Code(source));
-        app->SaveTarget.push_back(StandartMethods::Code(target));
-        app->SaveSourcePath.push_back(source);
-        app->SaveTargetPath.push_back(target);
-        app->SaveSourceName.push_back("source");
-        app->SaveTargetName.push_back("target");
-        StandartMethods::AutoSyncMode.push_back(i % 2 ? 1 : 2);
-        StandartMethods::EveryHours.push_back(i % 24 + 1);
-        StandartMethods::EveryDay.push_back(std::to_string(i % 8) + "-" + std::to_string(i * 7));
+        app->AddFavourite({name, StandartMethods::Code(source), StandartMethods::Code(target),
+                           source, target, "source", "target", i % 2 ? 1 : 2, i % 24 + 1,
+                           std::to_string(i % 8) + "-" + std::to_string(i * 7)});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Application.h"
+#include "framework/FileStamp.h"
 #include "framework/FolderItem.h"
 #include "framework/Xml.h"
 
@@ -15,6 +16,9 @@ public:
     // The registered application object.
     static App& Instance();
 
+    // Favourite i is entry i of these seven lists and of StandartMethods' AutoSyncMode,
+    // EveryHours and EveryDay. Read them freely; change them only through the operations below,
+    // which keep the ten in step and tell SaveList that there is something to store.
     std::vector<std::string> SaveNames;
     std::vector<std::string> SaveSource;
     std::vector<std::string> SaveTarget;
@@ -22,6 +26,34 @@ public:
     std::vector<std::string> SaveSourcePath;
     std::vector<std::string> SaveTargetName;
     std::vector<std::string> SaveSourceName;
+
+    // One favourite's entries in the ten lists.
+    struct Favourite {
+        std::string Name;
+        std::string Source; // alias text of the source folder
+        std::string Target; // alias text of the target folder
+        std::string SourcePath;
+        std::string TargetPath;
+        std::string SourceName;
+        std::string TargetName;
+        int AutoSyncMode = 0;
+        int EveryHours = 0;
+        std::string EveryDay = "0-0";
+    };
+
+    int FavouriteCount() const;
+    bool HasFavourite(int i) const;
+    // Favourite i; an empty favourite when there is none.
+    Favourite FavouriteAt(int i) const;
+    // The index of the first favourite of that name; -1 when none has it.
+    int FindFavourite(const std::string& name) const;
+    // Appends the favourite; returns its index.
+    int AddFavourite(const Favourite& favourite);
+    // Each false, and nothing changes, when there is no favourite i.
+    bool RemoveFavourite(int i);
+    bool RenameFavourite(int i, const std::string& name);
+    bool RescheduleFavourite(int i, int autoSyncMode, int everyHours, const std::string& everyDay);
+    void RemoveAllFavourites();
 
     // Loads what the windows read: menu texts, settings, favourites and today's log. The
     // program's application object (app/QuillonbarrowApp.h) then opens the windows.
@@ -40,4 +72,11 @@ public:
 private:
     // An unreadable favourites file that could not be moved aside: it is never overwritten.
     bool unreadableFileInPlace_ = false;
+    // The favourites file holds the lists as they are: storing again would write the same text.
+    // It is known only from a store (or a load that found what a store would write) up to the
+    // next change of the lists, and while the file is the one left then.
+    bool fileHoldsLists_ = false;
+    fw::FileStamp storedStamp_;
+    // The text of the file as last loaded or stored.
+    std::size_t storedHash_ = 0;
 };

@@ -6,6 +6,12 @@
 #include "framework/Text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,25 +44,108 @@ int NumberAtStart(const std::string& value) {
     return static_cast<int>(fw::ToInteger(fw::Val(value)));
 }
 
-fw::FolderItemPtr ResolveAlias(const std::string& aliasText) {
-    return fw::FolderItem::GetRelative(StandartMethods::Decode(aliasText));
+// What a folder's alias text resolves to.
+struct Resolution {
+    bool found = false;
+    std::string path;
+    std::string name;
+};
+
+Resolution Resolve(const std::string& aliasText) {
+    const fw::FolderItemPtr item =
+        aliasText.empty() ? nullptr
+                          : fw::FolderItem::GetRelative(StandartMethods::Decode(aliasText));
+    if (!item)
+        return {};
+    return {true, PluginMethods::PosixPath(item), item->DisplayName()};
 }
+
+// One of a favourite's folders, its alias text, display name and path, as the children of the
+// favourite's element set them one after the other. After each, while the name or the path is
+// empty, both are derived from the alias when it resolves, so that a stored value that follows
+// wins. The alias is looked up only when the stored values leave the outcome open: a file as the
+// program writes it holds both, and then costs no look-up at all.
+class FolderFromElement {
+public:
+    enum class Field { Alias, Name, Path };
+
+    void Set(Field field, std::string value) { steps_.emplace_back(field, std::move(value)); }
+
+    void Result(std::string& alias, std::string& name, std::string& path) const {
+        // Stand-ins for a resolved folder's path and name: no XML text holds a NUL.
+        const std::string kPath("\0path", 5), kName("\0name", 5);
+        std::string onlyAlias;
+        bool severalAliases = false;
+        const auto supposing = [&](bool found, const std::string& resolvedPath) {
+            return [&, found, resolvedPath](const std::string& aliasText) -> Resolution {
+                if (aliasText.empty())
+                    return {};
+                severalAliases = severalAliases || (!onlyAlias.empty() && aliasText != onlyAlias);
+                onlyAlias = aliasText;
+                return found ? Resolution{true, resolvedPath, kName} : Resolution{};
+            };
+        };
+        std::string missingName, missingPath, foundName, foundPath, pathlessName, pathlessPath;
+        Replay(supposing(false, ""), alias, missingName, missingPath);
+        Replay(supposing(true, kPath), alias, foundName, foundPath);
+        // A folder found has a path once the plug-in is bound; before, it has none.
+        if (PluginMethods::PosixPathBound()) {
+            pathlessName = missingName;
+            pathlessPath = missingPath;
+        } else {
+            Replay(supposing(true, ""), alias, pathlessName, pathlessPath);
+        }
+        const bool settled = !severalAliases && missingName == foundName &&
+                             missingName == pathlessName && missingPath == foundPath &&
+                             missingPath == pathlessPath &&
+                             missingName.find('\0') == std::string::npos &&
+                             missingPath.find('\0') == std::string::npos;
+        if (settled) {
+            name = std::move(missingName);
+            path = std::move(missingPath);
+            return;
+        }
+        std::string resolvedAlias;
+        Resolution resolution;
+        bool looked = false;
+        Replay(
+            [&](const std::string& aliasText) {
+                if (!looked || aliasText != resolvedAlias) {
+                    resolution = Resolve(aliasText);
+                    resolvedAlias = aliasText;
+                    looked = true;
+                }
+                return resolution;
+            },
+            alias, name, path);
+    }
+
+private:
+    template <class Resolver>
+    void Replay(Resolver resolve, std::string& alias, std::string& name, std::string& path) const {
+        alias.clear();
+        name.clear();
+        path.clear();
+        for (const auto& [field, value] : steps_) {
+            (field == Field::Alias ? alias : field == Field::Name ? name : path) = value;
+            if (path.empty() || name.empty()) {
+                const Resolution folder = resolve(alias);
+                if (folder.found) {
+                    path = folder.path;
+                    name = folder.name;
+                }
+            }
+        }
+    }
+
+    std::vector<std::pair<Field, std::string>> steps_;
+};
 
 } // namespace
 
 void App::ChargeList() {
-    using namespace StandartMethods;
-    SaveNames.clear();
-    SaveSource.clear();
-    SaveTarget.clear();
-    SaveTargetPath.clear();
-    SaveSourcePath.clear();
-    SaveTargetName.clear();
-    SaveSourceName.clear();
-    AutoSyncMode.clear();
-    EveryDay.clear();
-    EveryHours.clear();
-
+    RemoveAllFavourites();
+    storedStamp_ = {};
     unreadableFileInPlace_ = false;
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder)
@@ -68,6 +157,7 @@ void App::ChargeList() {
         return;
 
     std::string text;
+    const fw::FileStamp stamp = fw::FileStamp::Of(file->Path());
     fw::XmlDocument document;
     // A file of another kind would be replaced by the next store: it is kept aside as well.
     if (!fw::ReadWholeFile(file->Path(), text, kMaxFileBytes) || !document.LoadXml(text) ||
@@ -76,10 +166,16 @@ void App::ChargeList() {
         return;
     }
     const fw::XmlNode root = document.DocumentElement();
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        fw::XmlNode child = root.Child(i);
+    const int count = root.ChildCount();
+    for (int i = 0; i < count; ++i) {
+        const fw::XmlNode child = root.Child(i);
         if (child.IsElement() && child.LocalName() == "sauvegarde")
             ReadXmlNode(child);
+    }
+    // A store that would write this same text leaves the file alone.
+    if (stamp == fw::FileStamp::Of(file->Path())) {
+        storedStamp_ = stamp;
+        storedHash_ = std::hash<std::string>{}(text);
     }
 }
 
@@ -87,36 +183,49 @@ void App::SaveList() {
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder || unreadableFileInPlace_)
         return;
+    const fw::FolderItemPtr file = folder->Child(kFileName);
+    // Nothing changed since the last store, and the file is still the one it left.
+    if (fileHoldsLists_ && fw::FileStamp::Of(file->Path()) == storedStamp_)
+        return;
     fw::XmlDocument document;
     fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));
     root.SetAttribute("version", LongVersion);
-    for (std::size_t i = 0; i < SaveNames.size(); ++i) {
-        fw::XmlNode node = GetXmlNode(document, static_cast<int>(i));
+    for (int i = 0; i < FavouriteCount(); ++i) {
+        fw::XmlNode node = GetXmlNode(document, i);
         if (node)
             root.AppendChild(node);
     }
-    document.SaveXml(*folder->Child(kFileName));
+    const std::string text = document.ToString();
+    const std::size_t hash = std::hash<std::string>{}(text);
+    // The same text is not written again over the file that already holds it.
+    if (hash != storedHash_ || fw::FileStamp::Of(file->Path()) != storedStamp_ ||
+        !storedStamp_.IsFile()) {
+        if (!fw::AtomicWriteFile(file->Path(), text)) {
+            fileHoldsLists_ = false;
+            return;
+        }
+    }
+    storedStamp_ = fw::FileStamp::Of(file->Path());
+    storedHash_ = hash;
+    fileHoldsLists_ = true;
 }
 
 fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
-    using namespace StandartMethods;
-    const std::size_t i = static_cast<std::size_t>(index);
+    const Favourite favourite = FavouriteAt(index);
     // A favourite whose name was cleared in the editor is kept: leaving it out would lose it at
     // the next start.
-    if (SaveSource[i].empty() || SaveTarget[i].empty())
+    if (favourite.Source.empty() || favourite.Target.empty())
         return {};
     fw::XmlNode node = document.CreateElement("sauvegarde");
-    node.SetAttribute("nom", SaveNames[i]);
-    const std::pair<const char*, std::string> children[] = {
-        {"source", SaveSource[i]},
-        {"sourcename", SaveSourceName[i]},
-        {"sourcepath", SaveSourcePath[i]},
-        {"target", SaveTarget[i]},
-        {"targetname", SaveTargetName[i]},
-        {"targetpath", SaveTargetPath[i]},
-        {"autosyncmode", fw::Str(std::int64_t{AutoSyncMode[i]})},
-        {"everyhours", fw::Str(std::int64_t{EveryHours[i]})},
-        {"everyday", EveryDay[i]},
+    node.SetAttribute("nom", favourite.Name);
+    const std::string autoSyncMode = fw::Str(std::int64_t{favourite.AutoSyncMode});
+    const std::string everyHours = fw::Str(std::int64_t{favourite.EveryHours});
+    const std::pair<const char*, const std::string&> children[] = {
+        {"source", favourite.Source},         {"sourcename", favourite.SourceName},
+        {"sourcepath", favourite.SourcePath}, {"target", favourite.Target},
+        {"targetname", favourite.TargetName}, {"targetpath", favourite.TargetPath},
+        {"autosyncmode", autoSyncMode},       {"everyhours", everyHours},
+        {"everyday", favourite.EveryDay},
     };
     for (const auto& [name, value] : children) {
         fw::XmlNode child = node.AppendChild(document.CreateElement(name));
@@ -126,59 +235,38 @@ fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
 }
 
 void App::ReadXmlNode(const fw::XmlNode& node) {
-    SaveNames.push_back(node.GetAttribute("nom"));
-    std::string source, sourcename, sourcepath, target, targetname, targetpath;
-    int autoSyncMode = 0;
-    int everyHours = 0;
-    std::string everyDay = "0-0";
-
-    for (int i = 0; i < node.ChildCount(); ++i) {
+    using Field = FolderFromElement::Field;
+    Favourite favourite;
+    favourite.Name = node.GetAttribute("nom");
+    FolderFromElement source, target;
+    const int count = node.ChildCount();
+    for (int i = 0; i < count; ++i) {
         const fw::XmlNode child = node.Child(i);
-        if (child.IsElement()) {
-            const fw::XmlNode text = child.FirstChild();
-            const std::string value = text ? text.Value() : std::string();
-            const std::string name = child.LocalName();
-            if (name == "source")
-                source = value;
-            else if (name == "sourcename")
-                sourcename = value;
-            else if (name == "sourcepath")
-                sourcepath = value;
-            else if (name == "target")
-                target = value;
-            else if (name == "targetname")
-                targetname = value;
-            else if (name == "targetpath")
-                targetpath = value;
-            else if (name == "autosyncmode")
-                autoSyncMode = NumberAtStart(value);
-            else if (name == "everyhours")
-                everyHours = NumberAtStart(value);
-            else if (name == "everyday")
-                everyDay = value;
-        }
-        // Derived after each child, so that a stored name or path that follows wins.
-        if (sourcepath.empty() || sourcename.empty()) {
-            if (fw::FolderItemPtr item = ResolveAlias(source)) {
-                sourcepath = PluginMethods::PosixPath(item);
-                sourcename = item->DisplayName();
-            }
-        }
-        if (targetname.empty() || targetpath.empty()) {
-            if (fw::FolderItemPtr item = ResolveAlias(target)) {
-                targetname = item->DisplayName();
-                targetpath = PluginMethods::PosixPath(item);
-            }
-        }
+        if (!child.IsElement())
+            continue;
+        const fw::XmlNode text = child.FirstChild();
+        std::string value = text ? text.Value() : std::string();
+        const std::string name = child.LocalName();
+        if (name == "source")
+            source.Set(Field::Alias, std::move(value));
+        else if (name == "sourcename")
+            source.Set(Field::Name, std::move(value));
+        else if (name == "sourcepath")
+            source.Set(Field::Path, std::move(value));
+        else if (name == "target")
+            target.Set(Field::Alias, std::move(value));
+        else if (name == "targetname")
+            target.Set(Field::Name, std::move(value));
+        else if (name == "targetpath")
+            target.Set(Field::Path, std::move(value));
+        else if (name == "autosyncmode")
+            favourite.AutoSyncMode = NumberAtStart(value);
+        else if (name == "everyhours")
+            favourite.EveryHours = NumberAtStart(value);
+        else if (name == "everyday")
+            favourite.EveryDay = std::move(value);
     }
-
-    SaveSource.push_back(source);
-    SaveTarget.push_back(target);
-    SaveSourceName.push_back(sourcename);
-    SaveTargetName.push_back(targetname);
-    SaveTargetPath.push_back(targetpath);
-    SaveSourcePath.push_back(sourcepath);
-    StandartMethods::AutoSyncMode.push_back(autoSyncMode);
-    StandartMethods::EveryHours.push_back(everyHours);
-    StandartMethods::EveryDay.push_back(everyDay);
+    source.Result(favourite.Source, favourite.SourceName, favourite.SourcePath);
+    target.Result(favourite.Target, favourite.TargetName, favourite.TargetPath);
+    AddFavourite(favourite);
 }

@@ -31,6 +31,10 @@ bool Bind(const fw::FolderItemPtr& pluginsFolder, std::string& error) {
     return false;
 }
 
+bool PosixPathBound() {
+    return posixPath != nullptr;
+}
+
 std::string PosixPath(const fw::FolderItemPtr& item) {
     if (!item || !posixPath)
         return "";

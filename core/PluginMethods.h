@@ -13,5 +13,7 @@ bool Bind(const fw::FolderItemPtr& pluginsFolder, std::string& error);
 
 // The item's POSIX path as UTF-8 bytes; "" for nullptr, a missing item or before Bind.
 std::string PosixPath(const fw::FolderItemPtr& item);
+// After a Bind that succeeded: every existing item then has a POSIX path.
+bool PosixPathBound();
 
 } // namespace PluginMethods

@@ -44,10 +44,6 @@ bool HasUnitPrefix(const std::string& name) {
     return name.compare(0, std::strlen(kUnitPrefix), kUnitPrefix) == 0;
 }
 
-template <class T> T ValueAt(const std::vector<T>& list, std::size_t i, T missing) {
-    return i < list.size() ? list[i] : missing;
-}
-
 // The entries as they are now, read in one pass and in name order: deleting while counting would
 // skip some.
 std::vector<fw::FolderItemPtr> Items(const fw::FolderItemPtr& folder) {
@@ -245,23 +241,22 @@ void Rebuild() {
     std::map<std::string, std::string> scriptTexts;
     std::set<std::string> timers;
     const App& app = App::Instance();
-    for (std::size_t i = 0; i < app.SaveNames.size(); ++i) {
-        const int mode = ValueAt(StandartMethods::AutoSyncMode, i, 0);
+    for (int i = 0; i < app.FavouriteCount(); ++i) {
+        const App::Favourite favourite = app.FavouriteAt(i);
+        const int mode = favourite.AutoSyncMode;
         if (mode == 0)
             continue;
-        const std::string name = app.SaveNames[i];
+        const std::string& name = favourite.Name;
         const std::string base = UnitBaseName(name);
         const fw::FolderItemPtr script = ScriptFile(scripts, name, base);
-        const std::string scriptText = StandartMethods::ShScriptText(static_cast<int>(i));
+        const std::string scriptText = StandartMethods::ShScriptText(i);
         // Units without a script would fail at every firing.
         if (scriptText.empty())
             continue;
         scriptTexts[script->Name()] = scriptText;
         units[base + ".service"] = ServiceText(name, script);
         const std::string timer = base + ".timer";
-        const std::string triggers =
-            TimerTriggers(mode, ValueAt(StandartMethods::EveryHours, i, 0),
-                          ValueAt(StandartMethods::EveryDay, i, std::string()));
+        const std::string triggers = TimerTriggers(mode, favourite.EveryHours, favourite.EveryDay);
         // systemd refuses a timer without a trigger.
         if (triggers.empty()) {
             units.erase(timer);

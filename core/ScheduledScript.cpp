@@ -10,9 +10,8 @@
 namespace StandartMethods {
 namespace {
 
-fw::FolderItemPtr ExistingFolder(const std::vector<std::string>& aliasTexts, int i) {
-    fw::FolderItemPtr folder =
-        fw::FolderItem::GetRelative(Decode(aliasTexts[static_cast<std::size_t>(i)]));
+fw::FolderItemPtr ExistingFolder(const std::string& aliasText) {
+    fw::FolderItemPtr folder = fw::FolderItem::GetRelative(Decode(aliasText));
     return folder && folder->Exists() ? folder : nullptr;
 }
 
@@ -28,11 +27,11 @@ std::string PassLines(const std::string& output, const std::string& command) {
 
 std::string ShScriptText(int i) {
     const App& app = App::Instance();
-    if (i < 0 || static_cast<std::size_t>(i) >= app.SaveSource.size() ||
-        static_cast<std::size_t>(i) >= app.SaveTarget.size())
+    if (!app.HasFavourite(i))
         return "";
-    const fw::FolderItemPtr source = ExistingFolder(app.SaveSource, i);
-    const fw::FolderItemPtr target = ExistingFolder(app.SaveTarget, i);
+    const App::Favourite favourite = app.FavouriteAt(i);
+    const fw::FolderItemPtr source = ExistingFolder(favourite.Source);
+    const fw::FolderItemPtr target = ExistingFolder(favourite.Target);
     const fw::FolderItemPtr logs = fw::SpecialFolder::Logs();
     if (!source || !target || !logs)
         return "";

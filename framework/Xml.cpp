@@ -1,8 +1,11 @@
 #include "framework/Xml.h"
 
+#include "framework/XmlTree.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -42,6 +45,11 @@ bool IsXmlChar(char16_t c) {
 // Text is made legal for XML 1.0 before it enters a document: bad UTF-8 is replaced by the
 // decoder, forbidden characters and lone surrogates here.
 std::string XmlText(const std::string& s) {
+    // Most values are printable ASCII, which needs nothing replaced.
+    if (std::all_of(s.begin(), s.end(), [](char c) {
+            return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r';
+        }))
+        return s;
     QString text = FromUtf8(s);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -85,126 +93,6 @@ bool IsXmlName(const std::string& utf8) {
 }
 
 } // namespace
-
-// The tree is our own: children in a vector, so that reaching the i-th child costs the same
-// whatever i is. A node's string is kept by its document, element names once for all elements
-// of that name; attributes, a processing instruction's data and children sit out of line, only
-// in nodes that have any. The nodes of a document live in blocks that the document owns, freed
-// all at once: a node costs one small slot, not an allocation of its own.
-struct XmlTreeNode {
-    enum class Kind : unsigned char { Document, Element, Text, Comment, ProcessingInstruction };
-    using Attributes = std::vector<std::pair<std::string, std::string>>;
-    using Children = std::vector<XmlTreeNode*>;
-
-    struct Extra {
-        std::string data; // a processing instruction's data
-        Attributes attributes;
-        Children children;
-    };
-
-    Kind kind = Kind::Document;
-    // An element's name, a processing instruction's target, a text's or a comment's value; none
-    // for the document.
-    std::string* text = nullptr;
-    std::unique_ptr<Extra> extra;
-    XmlTreeNode* parent = nullptr;
-
-    XmlTreeNode(Kind k, std::string* t) : kind(k), text(t) {}
-
-    std::size_t ChildCount() const { return extra ? extra->children.size() : 0; }
-    XmlTreeNode* ChildAt(std::size_t index) const { return extra->children[index]; }
-    XmlTreeNode* LastChild() const { return ChildCount() ? extra->children.back() : nullptr; }
-
-    Extra& MadeExtra() {
-        if (!extra)
-            extra = std::make_unique<Extra>();
-        return *extra;
-    }
-
-    const Attributes* AttributesIfAny() const { return extra ? &extra->attributes : nullptr; }
-    const std::string& Data() const {
-        static const std::string none;
-        return extra ? extra->data : none;
-    }
-
-    void Append(XmlTreeNode* child) {
-        if (child->parent)
-            child->parent->Remove(child);
-        child->parent = this;
-        MadeExtra().children.push_back(child);
-    }
-
-    void Remove(const XmlTreeNode* child) {
-        if (!extra)
-            return;
-        Children& children = extra->children;
-        const auto found = std::find(children.begin(), children.end(), child);
-        if (found != children.end())
-            children.erase(found);
-    }
-
-    bool IsAncestorOrSelfOf(const XmlTreeNode* node) const {
-        for (; node; node = node->parent) {
-            if (node == this)
-                return true;
-        }
-        return false;
-    }
-};
-
-static_assert(sizeof(XmlTreeNode) <= 32, "millions of nodes are read at once: keep them small");
-
-// Every node a document has made, read or created; nodes handed out keep it alive. A block's
-// slots are built only as they are taken, so a large document touches no memory ahead.
-struct XmlTree {
-    static constexpr std::size_t kBlockSize = 16384;
-
-    XmlTreeNode root{XmlTreeNode::Kind::Document, nullptr};
-    std::vector<XmlTreeNode*> blocks;
-    std::size_t usedInLastBlock = kBlockSize;
-    std::deque<std::string> strings;
-    std::unordered_map<std::string_view, std::string*> names;
-    std::string* lastName = nullptr;
-
-    XmlTree() = default;
-    XmlTree(const XmlTree&) = delete;
-    XmlTree& operator=(const XmlTree&) = delete;
-
-    ~XmlTree() {
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            const std::size_t used = b + 1 == blocks.size() ? usedInLastBlock : kBlockSize;
-            std::destroy_n(blocks[b], used);
-            std::allocator<XmlTreeNode>().deallocate(blocks[b], kBlockSize);
-        }
-    }
-
-    XmlTreeNode* Place(XmlTreeNode::Kind kind, std::string* text) {
-        if (usedInLastBlock == kBlockSize) {
-            blocks.push_back(std::allocator<XmlTreeNode>().allocate(kBlockSize));
-            usedInLastBlock = 0;
-        }
-        XmlTreeNode* node = std::construct_at(blocks.back() + usedInLastBlock, kind, text);
-        ++usedInLastBlock;
-        return node;
-    }
-
-    // Siblings mostly share a name: the last one is tried before the table.
-    XmlTreeNode* NewElement(std::string name) {
-        if (!lastName || *lastName != name) {
-            auto found = names.find(name);
-            if (found == names.end()) {
-                std::string* kept = &strings.emplace_back(std::move(name));
-                found = names.emplace(*kept, kept).first;
-            }
-            lastName = found->second;
-        }
-        return Place(XmlTreeNode::Kind::Element, lastName);
-    }
-
-    XmlTreeNode* New(XmlTreeNode::Kind kind, std::string text) {
-        return Place(kind, &strings.emplace_back(std::move(text)));
-    }
-};
 
 namespace {
 
@@ -285,9 +173,11 @@ std::string ReaderError(const QXmlStreamReader& reader, const std::string& what)
            std::to_string(reader.columnNumber()) + ": " + what;
 }
 
+} // namespace
+
 // Builds the tree from the stream reader, keeping text made only of blanks: such values are
 // real. Time and memory are linear in the text's size.
-bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
+bool ReadFullXml(const std::string& text, XmlTree& tree, std::string* error) {
     std::size_t startTags = 0;
     if (!TagsAreModest(text, startTags, error))
         return false;
@@ -309,7 +199,7 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
             XmlTreeNode* element = tree.NewElement(ToUtf8(reader.qualifiedName()));
             const QXmlStreamAttributes attributes = reader.attributes();
             if (!attributes.isEmpty()) {
-                auto& kept = element->MadeExtra().attributes;
+                auto& kept = tree.ExtraOf(*element).attributes;
                 kept.reserve(static_cast<std::size_t>(attributes.size()));
                 for (const QXmlStreamAttribute& attribute : attributes)
                     kept.emplace_back(ToUtf8(attribute.qualifiedName()), ToUtf8(attribute.value()));
@@ -317,8 +207,8 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
             // The document element's children are the most common to be many: room for all of
             // them is reserved, and pages that stay unused are never touched.
             if (current == document && startTags > 1)
-                element->MadeExtra().children.reserve(startTags - 1);
-            current->Append(element);
+                tree.ExtraOf(*element).children.reserve(startTags - 1);
+            tree.Append(current, element);
             current = element;
             break;
         }
@@ -335,20 +225,20 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
                 *last->text += ToUtf8(reader.text());
             } else {
                 XmlTreeNode* node = tree.New(Kind::Text, ToUtf8(reader.text()));
-                current->Append(node);
+                tree.Append(current, node);
             }
             break;
         case QXmlStreamReader::Comment: {
             XmlTreeNode* node = tree.New(Kind::Comment, ToUtf8(reader.text()));
-            current->Append(node);
+            tree.Append(current, node);
             break;
         }
         case QXmlStreamReader::ProcessingInstruction: {
             XmlTreeNode* node =
                 tree.New(Kind::ProcessingInstruction, ToUtf8(reader.processingInstructionTarget()));
             if (const QStringView data = reader.processingInstructionData(); !data.isEmpty())
-                node->MadeExtra().data = ToUtf8(data);
-            current->Append(node);
+                tree.ExtraOf(*node).data = ToUtf8(data);
+            tree.Append(current, node);
             break;
         }
         default:
@@ -362,8 +252,27 @@ bool Parse(const std::string& text, XmlTree& tree, std::string* error) {
     return false;
 }
 
-void Escape(const std::string& text, bool attribute, std::string& out) {
-    for (const char c : text) {
+namespace {
+
+// The characters that Escape may write otherwise, told by one look-up.
+bool NeedsEscapeCheck(char c) {
+    static constexpr auto kTable = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char special : {'&', '<', '>', '\r', '"', '\n', '\t'})
+            table[special] = true;
+        return table;
+    }();
+    return kTable[static_cast<unsigned char>(c)];
+}
+
+void Escape(std::string_view text, bool attribute, std::string& out) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscapeCheck(c))
+            continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '&':
             out += "&amp;";
@@ -391,6 +300,7 @@ void Escape(const std::string& text, bool attribute, std::string& out) {
             out += c;
         }
     }
+    out.append(text, plain, text.size() - plain);
 }
 
 bool HoldsText(const XmlTreeNode& node) {
@@ -401,7 +311,7 @@ bool HoldsText(const XmlTreeNode& node) {
 // Elements that hold only elements are indented two blanks a level; an element that holds text
 // is written exactly as it stands, since blanks there are part of the values.
 void Write(const XmlTreeNode& node, int indent, std::string& out) {
-    const std::string margin = indent < 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ');
+    const std::size_t margin = indent < 0 ? 0 : static_cast<std::size_t>(indent);
     switch (node.kind) {
     case Kind::Document:
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
@@ -411,18 +321,21 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
         Escape(*node.text, false, out);
         return;
     case Kind::Comment:
-        out += margin + "<!--" + *node.text + "-->";
+        out.append(margin, ' ').append("<!--").append(*node.text).append("-->");
         break;
     case Kind::ProcessingInstruction:
-        out += margin + "<?" + *node.text + (node.Data().empty() ? "" : " " + node.Data()) + "?>";
+        out.append(margin, ' ').append("<?").append(*node.text);
+        if (!node.Data().empty())
+            out.append(" ").append(node.Data());
+        out.append("?>");
         break;
     case Kind::Element: {
-        out += margin + "<" + *node.text;
+        out.append(margin, ' ').append("<").append(*node.text);
         if (const auto* attributes = node.AttributesIfAny()) {
             for (const auto& [name, value] : *attributes) {
-                out += " " + name + "=\"";
+                out.append(" ").append(name).append("=\"");
                 Escape(value, true, out);
-                out += "\"";
+                out += '"';
             }
         }
         if (node.ChildCount() == 0) {
@@ -435,7 +348,7 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
             out += "\n";
         for (std::size_t i = 0; i < node.ChildCount(); ++i)
             Write(*node.ChildAt(i), inline_ ? -1 : indent + 2, out);
-        out += (inline_ ? "" : margin) + "</" + *node.text + ">";
+        out.append(inline_ ? 0 : margin, ' ').append("</").append(*node.text).append(">");
         break;
     }
     }
@@ -445,48 +358,39 @@ void Write(const XmlTreeNode& node, int indent, std::string& out) {
 
 } // namespace
 
-struct XmlNode::Impl {
-    std::shared_ptr<XmlTree> tree;
-    XmlTreeNode* node = nullptr;
-};
-
 struct XmlDocument::Impl {
     std::shared_ptr<XmlTree> tree = std::make_shared<XmlTree>();
 
     XmlNode Wrap(XmlTreeNode* node) const { return XmlNode::Wrap({tree, node}); }
 };
 
-XmlNode::XmlNode() : impl_(std::make_unique<Impl>()) {}
+XmlNode::XmlNode() = default;
 XmlNode::~XmlNode() = default;
-XmlNode::XmlNode(const XmlNode& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
-
-XmlNode& XmlNode::operator=(const XmlNode& other) {
-    *impl_ = *other.impl_;
-    return *this;
-}
+XmlNode::XmlNode(const XmlNode& other) = default;
+XmlNode& XmlNode::operator=(const XmlNode& other) = default;
 
 XmlNode XmlNode::Wrap(const Impl& impl) {
     XmlNode node;
-    *node.impl_ = impl;
+    node.impl_ = impl;
     return node;
 }
 
 bool XmlNode::IsNil() const {
-    return !impl_->node;
+    return !impl_.node;
 }
 
 bool XmlNode::IsElement() const {
-    return impl_->node && impl_->node->kind == Kind::Element;
+    return impl_.node && impl_.node->kind == Kind::Element;
 }
 
 bool XmlNode::IsText() const {
-    return impl_->node && impl_->node->kind == Kind::Text;
+    return impl_.node && impl_.node->kind == Kind::Text;
 }
 
 std::string XmlNode::Name() const {
-    if (!impl_->node)
+    if (!impl_.node)
         return "";
-    switch (impl_->node->kind) {
+    switch (impl_.node->kind) {
     case Kind::Document:
         return "#document";
     case Kind::Text:
@@ -494,30 +398,30 @@ std::string XmlNode::Name() const {
     case Kind::Comment:
         return "#comment";
     default:
-        return *impl_->node->text;
+        return *impl_.node->text;
     }
 }
 
 std::string XmlNode::LocalName() const {
     if (!IsElement())
         return "";
-    const std::string& name = *impl_->node->text;
+    const std::string& name = *impl_.node->text;
     const std::size_t colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 std::string XmlNode::Value() const {
-    return IsText() ? *impl_->node->text : std::string();
+    return IsText() ? *impl_.node->text : std::string();
 }
 
 int XmlNode::ChildCount() const {
-    return impl_->node ? static_cast<int>(impl_->node->ChildCount()) : 0;
+    return impl_.node ? static_cast<int>(impl_.node->ChildCount()) : 0;
 }
 
 XmlNode XmlNode::Child(int index) const {
-    if (!impl_->node || index < 0 || index >= ChildCount())
+    if (!impl_.node || index < 0 || index >= ChildCount())
         return XmlNode();
-    return Wrap({impl_->tree, impl_->node->ChildAt(static_cast<std::size_t>(index))});
+    return Wrap({impl_.tree, impl_.node->ChildAt(static_cast<std::size_t>(index))});
 }
 
 XmlNode XmlNode::FirstChild() const {
@@ -527,22 +431,22 @@ XmlNode XmlNode::FirstChild() const {
 // Refuses what would make the document ill-formed or cyclic: children of anything but an
 // element, nodes of another document, and a node put inside itself.
 XmlNode XmlNode::AppendChild(const XmlNode& child) {
-    XmlTreeNode* const parent = impl_->node;
-    XmlTreeNode* const node = child.impl_->node;
-    if (!IsElement() || !node || node->kind == Kind::Document || child.impl_->tree != impl_->tree ||
+    XmlTreeNode* const parent = impl_.node;
+    XmlTreeNode* const node = child.impl_.node;
+    if (!IsElement() || !node || node->kind == Kind::Document || child.impl_.tree != impl_.tree ||
         node->IsAncestorOrSelfOf(parent))
         return XmlNode();
-    parent->Append(node);
+    impl_.tree->Append(parent, node);
     return child;
 }
 
 std::string XmlNode::GetAttribute(const std::string& name) const {
-    const auto* attributes = IsElement() ? impl_->node->AttributesIfAny() : nullptr;
+    const auto* attributes = IsElement() ? impl_.node->AttributesIfAny() : nullptr;
     if (!attributes)
         return "";
     for (const auto& [key, value] : *attributes) {
-        if (key == name)
-            return value;
+        if (std::string_view(key) == name)
+            return std::string(value);
     }
     return "";
 }
@@ -550,9 +454,10 @@ std::string XmlNode::GetAttribute(const std::string& name) const {
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {
     if (!IsElement() || !IsXmlName(name))
         return;
-    auto& attributes = impl_->node->MadeExtra().attributes;
-    const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                    [&name](const auto& a) { return a.first == name; });
+    auto& attributes = impl_.tree->ExtraOf(*impl_.node).attributes;
+    const auto found = std::find_if(attributes.begin(), attributes.end(), [&name](const auto& a) {
+        return std::string_view(a.first) == name;
+    });
     if (found != attributes.end())
         found->second = XmlText(value);
     else
@@ -566,7 +471,11 @@ bool XmlDocument::LoadXml(const std::string& text, std::string* error) {
     // Nodes of the document before stay whole for whoever holds them, in a document of their
     // own.
     auto tree = std::make_shared<XmlTree>();
-    const bool ok = Parse(text, *tree, error);
+    bool ok = ReadPlainXml(text, *tree);
+    if (!ok) {
+        tree = std::make_shared<XmlTree>();
+        ok = ReadFullXml(text, *tree, error);
+    }
     impl_->tree = ok ? std::move(tree) : std::make_shared<XmlTree>();
     return ok;
 }
@@ -584,13 +493,12 @@ XmlNode XmlDocument::CreateTextNode(const std::string& text) {
 
 // The document takes one element, its root; text has no place outside it.
 XmlNode XmlDocument::AppendChild(const XmlNode& child) {
-    XmlTreeNode* const node = child.impl_->node;
+    XmlTreeNode* const node = child.impl_.node;
     const XmlNode root = DocumentElement();
-    if (!child.IsElement() || child.impl_->tree != impl_->tree ||
-        (root && root.impl_->node != node))
+    if (!child.IsElement() || child.impl_.tree != impl_->tree || (root && root.impl_.node != node))
         return XmlNode();
     if (!root)
-        impl_->tree->root.Append(node);
+        impl_->tree->Append(&impl_->tree->root, node);
     return child;
 }
 

@@ -8,6 +8,8 @@
 namespace fw {
 
 class XmlDocument;
+struct XmlTree;
+struct XmlTreeNode;
 
 // A node of an XmlDocument; a default-constructed node is nil. Reaching any child by index
 // takes constant time.
@@ -37,9 +39,13 @@ public:
 
 private:
     friend class XmlDocument;
-    struct Impl;
+    // A node is a place in its document's tree, which it keeps alive.
+    struct Impl {
+        std::shared_ptr<XmlTree> tree;
+        XmlTreeNode* node = nullptr;
+    };
     static XmlNode Wrap(const Impl& impl);
-    std::unique_ptr<Impl> impl_;
+    Impl impl_;
 };
 
 // Text written into a document is always made well-formed: characters XML forbids and bytes

@@ -44,7 +44,7 @@ TEST_F(PrefsFavouriteTest, ThePopupListsTheFavouritesAndSelectsTheStartUpOne) {
     };
     for (const Case& c : cases) {
         ResetSharedState();
-        app->SaveNames.clear();
+        app->RemoveAllFavourites();
         AddFavourites(c.favourites);
         Load(c.openSauv);
         F_Pref& prefs = OpenPrefs();

@@ -51,16 +51,10 @@ protected:
     void AddFavourite(const std::string& name, const fw::FolderItemPtr& source,
                       const fw::FolderItemPtr& target, int mode = 0, int hours = 0,
                       const std::string& day = "0-0") {
-        app->SaveNames.push_back(name);
-        app->SaveSource.push_back(StandartMethods::Code(source->GetSaveInfo()));
-        app->SaveTarget.push_back(StandartMethods::Code(target->GetSaveInfo()));
-        app->SaveSourcePath.push_back(source->Path());
-        app->SaveTargetPath.push_back(target->Path());
-        app->SaveSourceName.push_back(source->DisplayName());
-        app->SaveTargetName.push_back(target->DisplayName());
-        StandartMethods::AutoSyncMode.push_back(mode);
-        StandartMethods::EveryHours.push_back(hours);
-        StandartMethods::EveryDay.push_back(day);
+        app->AddFavourite({name, StandartMethods::Code(source->GetSaveInfo()),
+                           StandartMethods::Code(target->GetSaveInfo()), source->Path(),
+                           target->Path(), source->DisplayName(), target->DisplayName(), mode,
+                           hours, day});
     }
 
     // The ten favourite lists have n entries each.

@@ -26,16 +26,9 @@ protected:
     }
 
     void Add(const std::string& name, const std::string& source, const std::string& target) {
-        app->SaveNames.push_back(name);
-        app->SaveSource.push_back(StandartMethods::Code(source));
-        app->SaveTarget.push_back(StandartMethods::Code(target));
-        app->SaveSourcePath.push_back(source);
-        app->SaveTargetPath.push_back(target);
-        app->SaveSourceName.push_back(std::filesystem::path(source).filename().string());
-        app->SaveTargetName.push_back(std::filesystem::path(target).filename().string());
-        StandartMethods::AutoSyncMode.push_back(2);
-        StandartMethods::EveryHours.push_back(6);
-        StandartMethods::EveryDay.push_back("3-540");
+        app->AddFavourite({name, StandartMethods::Code(source), StandartMethods::Code(target),
+                           source, target, std::filesystem::path(source).filename().string(),
+                           std::filesystem::path(target).filename().string(), 2, 6, "3-540"});
     }
 
     static std::string Element(const std::string& name, const std::string& children) {
@@ -158,8 +151,10 @@ TEST_F(FavouritesTest, EveryUnreadableFileIsKeptAsideAndNothingLoads) {
     const std::string folder = sandbox.Data() + "/Quillonbarrow";
     for (const std::string& text : contents) {
         WriteFavourites(text);
-        app->SaveNames.push_back("stale");
-        app->SaveSource.push_back("1 ");
+        App::Favourite stale;
+        stale.Name = "stale";
+        stale.Source = "1 ";
+        app->AddFavourite(stale);
         app->ChargeList();
         ExpectListsOfLength(0);
         EXPECT_FALSE(std::filesystem::exists(FavouritesPath()));
@@ -215,6 +210,135 @@ TEST_F(FavouritesTest, MissingProgramFolderIsCreatedAndNoFileWritten) {
     app->ChargeList();
     EXPECT_TRUE(std::filesystem::is_directory(sandbox.Data() + "/Quillonbarrow"));
     EXPECT_FALSE(std::filesystem::exists(FavouritesPath()));
+}
+
+} // namespace
+
+namespace {
+
+// Every operation acts on all ten lists at the same index, and on none when there is no such
+// favourite.
+TEST_F(FavouritesTest, OperationsKeepTheTenListsInStep) {
+    Add("first", "/a", "/b");
+    Add("second", "/c", "/d");
+    EXPECT_EQ(app->FavouriteCount(), 2);
+    EXPECT_EQ(app->FindFavourite("second"), 1);
+    EXPECT_EQ(app->FindFavourite("third"), -1);
+
+    EXPECT_TRUE(app->RenameFavourite(1, "renamed"));
+    EXPECT_TRUE(app->RescheduleFavourite(1, 1, 12, "4-90"));
+    const App::Favourite second = app->FavouriteAt(1);
+    EXPECT_EQ(second.Name, "renamed");
+    EXPECT_EQ(StandartMethods::Decode(second.Source), "/c");
+    EXPECT_EQ(second.TargetPath, "/d");
+    EXPECT_EQ(second.TargetName, "d");
+    EXPECT_EQ(second.AutoSyncMode, 1);
+    EXPECT_EQ(second.EveryHours, 12);
+    EXPECT_EQ(second.EveryDay, "4-90");
+
+    for (int missing : {-1, 2}) {
+        EXPECT_FALSE(app->RenameFavourite(missing, "x"));
+        EXPECT_FALSE(app->RescheduleFavourite(missing, 2, 1, "1-1"));
+        EXPECT_FALSE(app->RemoveFavourite(missing));
+        EXPECT_EQ(app->FavouriteAt(missing).Name, "");
+    }
+    ExpectListsOfLength(2);
+
+    EXPECT_TRUE(app->RemoveFavourite(0));
+    ExpectListsOfLength(1);
+    EXPECT_EQ(app->FavouriteAt(0).Name, "renamed");
+    EXPECT_EQ(StandartMethods::EveryDay[0], "4-90");
+    app->RemoveAllFavourites();
+    ExpectListsOfLength(0);
+}
+
+// A store that would write what the file already holds leaves the file alone; any change of the
+// lists, or a file that another hand changed, is stored.
+TEST_F(FavouritesTest, TheFileIsWrittenOnlyWhenWhatItWouldHoldDiffers) {
+    std::filesystem::create_directories(sandbox.Data() + "/Quillonbarrow");
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(FavouritesPath().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    Add("first", "/a", "/b");
+    app->SaveList();
+    const std::string stored = sandbox.Read(FavouritesPath());
+    const auto written = inode();
+    app->SaveList();
+    EXPECT_EQ(inode(), written) << "nothing changed";
+
+    app->RenameFavourite(0, "first");
+    app->RescheduleFavourite(0, 2, 6, "3-540");
+    app->SaveList();
+    EXPECT_EQ(inode(), written) << "the same name and schedule again change nothing";
+
+    app->RenameFavourite(0, "renamed");
+    app->SaveList();
+    EXPECT_NE(sandbox.Read(FavouritesPath()).find("nom=\"renamed\""), std::string::npos);
+    app->RenameFavourite(0, "first");
+    app->SaveList();
+    EXPECT_EQ(sandbox.Read(FavouritesPath()), stored);
+
+    WriteFavourites(Document(""));
+    app->SaveList();
+    EXPECT_EQ(sandbox.Read(FavouritesPath()), stored) << "a file changed by another is replaced";
+
+    // Loaded from what a store writes, the file is left as it is; loaded from another form of
+    // the same favourites, it is written in the program's form.
+    app->ChargeList();
+    const auto loaded = inode();
+    app->SaveList();
+    EXPECT_EQ(inode(), loaded);
+    WriteFavourites(
+        Document(Element("first", "<source>" + StandartMethods::Code("/a") + "</source><target>" +
+                                      StandartMethods::Code("/b") + "</target>")));
+    app->ChargeList();
+    app->SaveList();
+    EXPECT_NE(sandbox.Read(FavouritesPath()).find("<everyday>0-0</everyday>"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The derivation after each child, in the orders and with the values a file can hold: stored
+// values that follow win, a name or path left empty is derived while the alias resolves, and an
+// alias that changes in the middle is resolved as it stands at each child.
+TEST_F(FavouritesTest, NamesAndPathsAreDerivedAsEachChildLeavesThem) {
+    const std::string here = sandbox.MakeFolder("Here");
+    const std::string there = sandbox.MakeFolder("There");
+    const std::string gone = sandbox.Root() + "/Gone";
+    const auto alias = [](const std::string& path) {
+        return "<source>" + StandartMethods::Code(path) + "</source>";
+    };
+    struct Case {
+        std::string children;
+        std::string name, path;
+    };
+    const Case cases[] = {
+        {alias(here) + "<sourcename>N</sourcename><sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(gone) + "<sourcename>N</sourcename><sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(here) + "<sourcename>N</sourcename><sourcepath></sourcepath>", "Here", here},
+        {alias(gone) + "<sourcename>N</sourcename><sourcepath></sourcepath>", "N", ""},
+        {alias(here) + "<sourcename></sourcename><sourcepath>/p</sourcepath>", "Here", "/p"},
+        {"<sourcepath>/p</sourcepath><sourcename>N</sourcename>" + alias(here), "N", "/p"},
+        {"<sourcepath>/p</sourcepath>" + alias(here) + "<sourcename>N</sourcename>", "N", here},
+        {"<sourcename>N</sourcename>" + alias(gone) + "<sourcepath>/p</sourcepath>", "N", "/p"},
+        {alias(here) + alias(there) + "<sourcename>N</sourcename>", "N", here},
+        {alias(gone) + alias(there) + "<sourcename>N</sourcename>", "N", there},
+        {alias(there) + "<sourcepath>/p</sourcepath>" + alias(gone) + "<sourcename>N</sourcename>",
+         "N", "/p"},
+        {alias(here), "Here", here},
+        {alias(gone), "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        WriteFavourites(Document(Element("f", c.children + "<target>47 </target>")));
+        app->ChargeList();
+        ASSERT_EQ(app->FavouriteCount(), 1) << c.children;
+        EXPECT_EQ(app->SaveSourceName[0], c.name) << c.children;
+        EXPECT_EQ(app->SaveSourcePath[0], c.path) << c.children;
+    }
 }
 
 } // namespace

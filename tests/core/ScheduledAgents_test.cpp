@@ -154,7 +154,7 @@ TEST_F(ScheduledAgentsTest, WritesScriptServiceTimerAndLinkThenReloadsAndStarts)
 TEST_F(ScheduledAgentsTest, RenamedFavouriteLeavesNothingOfItsOldName) {
     AddScheduled("A", 1, 3, "0-0");
     Rebuild();
-    app->SaveNames[0] = "B";
+    app->RenameFavourite(0, "B");
     fs::remove(CallLog());
 
     Rebuild();
@@ -223,7 +223,7 @@ TEST_F(ScheduledAgentsTest, UnchangedUnitsAreLeftAsTheyAre) {
     Rebuild();
     EXPECT_EQ(Calls(), std::vector<std::string>{}) << "nothing changed";
 
-    StandartMethods::EveryDay[0] = "2-75";
+    app->RescheduleFavourite(0, 2, 0, "2-75");
     Rebuild();
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"[--user][daemon-reload]",

@@ -20,11 +20,12 @@ protected:
         target = Folder("Backup");
     }
 
-    // Stored paths short enough to be shown whole.
-    void Add(const std::string& name, int mode, int hours, const std::string& day) {
-        AddFavourite(name, source, target, mode, hours, day);
-        app->SaveSourcePath.back() = kSourcePath;
-        app->SaveTargetPath.back() = kTargetPath;
+    // Stored paths short enough to be shown whole, unless another source path is given.
+    void Add(const std::string& name, int mode, int hours, const std::string& day,
+             const std::string& sourcePath = kSourcePath) {
+        app->AddFavourite({name, StandartMethods::Code(source->GetSaveInfo()),
+                           StandartMethods::Code(target->GetSaveInfo()), sourcePath, kTargetPath,
+                           source->DisplayName(), target->DisplayName(), mode, hours, day});
     }
 
     static std::vector<fw::Control*> ScheduleControls(F_Saves& panel) {
@@ -180,8 +181,7 @@ TEST_F(SavesEditorTest, ANameBeingTypedIsLeftInTheNameField) {
 TEST_F(SavesEditorTest, APathThatDoesNotFitIsShortenedInItsMiddle) {
     const std::string deep =
         "/home/someone/a folder with a rather long name/and another one below it/the last";
-    Add("Deep", 0, 0, "0-0");
-    app->SaveSourcePath.back() = deep;
+    Add("Deep", 0, 0, "0-0", deep);
     F_Saves& panel = OpenPanel();
     ClickRow(panel, 0);
     EXPECT_EQ(panel.TargetPathText.Text(), kTargetPath) << "it fits";
@@ -220,16 +220,18 @@ TEST_F(SavesEditorTest, TheScheduleModeIsReadFromTheCheckBoxAndTheFirstRadioButt
     }
 }
 
-TEST_F(SavesEditorTest, ARowWithoutAWholeFavouriteBehindItShowsAndChangesNothing) {
+TEST_F(SavesEditorTest, ARowWithoutAFavouriteBehindItShowsAndChangesNothing) {
     Add("Photos", 1, 6, "0-0");
     Add("Music", 2, 0, "3-605");
-    StandartMethods::EveryDay.pop_back();
     F_Saves& panel = OpenPanel();
+    panel.DontReadBDD = true;
+    panel.ListBox1.AddRow("Ghost");
+    panel.DontReadBDD = false;
     StandartMethods::File1 = target;
     StandartMethods::File2 = source;
 
-    ClickRow(panel, 1);
-    EXPECT_EQ(panel.ListBox1.ListIndex, 1);
+    ClickRow(panel, 2);
+    EXPECT_EQ(panel.ListBox1.ListIndex, 2);
     EXPECT_EQ(panel.NameField.Text(), "Nothing selected");
     EXPECT_FALSE(panel.CheckBox1.Enabled());
     EXPECT_FALSE(panel.DeleteButton.Enabled());
@@ -246,14 +248,13 @@ TEST_F(SavesEditorTest, ARowWithoutAWholeFavouriteBehindItShowsAndChangesNothing
     EXPECT_EQ(app->SaveNames, (std::vector<std::string>{"Photos", "Music"}));
     EXPECT_EQ(StandartMethods::AutoSyncMode, (std::vector<int>{1, 2}));
     EXPECT_EQ(StandartMethods::EveryHours, (std::vector<int>{6, 0}));
-    EXPECT_EQ(StandartMethods::EveryDay, (std::vector<std::string>{"0-0"}));
-    EXPECT_EQ(panel.ListBox1.Content, app->SaveNames);
+    EXPECT_EQ(StandartMethods::EveryDay, (std::vector<std::string>{"0-0", "3-605"}));
+    EXPECT_EQ(panel.ListBox1.Content, (std::vector<std::string>{"Photos", "Music", "Ghost"}));
 
-    app->SaveNames[0] = "Pictures";
-    app->SaveNames.pop_back();
+    app->RenameFavourite(0, "Pictures");
     panel.UpdateBDD();
-    EXPECT_EQ(panel.ListBox1.Content, (std::vector<std::string>{"Pictures", "Music"}))
-        << "a row without a name is left as it is";
+    EXPECT_EQ(panel.ListBox1.Content, (std::vector<std::string>{"Pictures", "Music", "Ghost"}))
+        << "a row without a favourite is left as it is";
 }
 
 } // namespace
@@ -263,8 +264,7 @@ namespace {
 // Names and paths with line feeds show on one line; a long name shows its start.
 TEST_F(SavesEditorTest, NamesAndPathsShowOnOneLine) {
     const std::string longName = "Holidays " + std::string(80, 'x') + " end";
-    Add("two\nlines", 0, 0, "0-0");
-    app->SaveSourcePath.back() = "/srv/new\nfolder";
+    Add("two\nlines", 0, 0, "0-0", "/srv/new\nfolder");
     Add(longName, 0, 0, "0-0");
     F_Saves& panel = OpenPanel();
 

@@ -1,16 +1,36 @@
 #include "framework/Xml.h"
 
 #include "framework/FolderItem.h"
+#include "framework/XmlTree.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string kReplacement = "\xEF\xBF\xBD";
+
+const std::vector<std::string> kMalformed = {
+    "",
+    "garbage",
+    "<Quillonbarrow-Favoris><sauvegarde nom=\"A\"><source>x</sour",
+    "<a><b></a></b>",
+    "<a></b>",
+    "<a/>trailing",
+    "<a/><b/>",
+    "<a x='1' x='2'/>",
+    "<a x=1/>",
+    "<a>&unknown;</a>",
+    "<a>&#1;</a>",
+    "<a>\xff</a>",
+    "<a><!-- a -- b --></a>",
+    "\x89PNG\r\n\x1a\n",
+};
 
 // The text of an element: the value of its first child, as the favourites reader takes it.
 std::string TextOf(const fw::XmlNode& element) {
@@ -197,22 +217,7 @@ TEST(XmlTest, TextInPiecesIsOneNode) {
 }
 
 TEST(XmlTest, MalformedTextIsRejected) {
-    const std::vector<std::string> inputs = {
-        "",
-        "garbage",
-        "<Quillonbarrow-Favoris><sauvegarde nom=\"A\"><source>x</sour",
-        "<a><b></a></b>",
-        "<a></b>",
-        "<a/>trailing",
-        "<a/><b/>",
-        "<a x='1' x='2'/>",
-        "<a x=1/>",
-        "<a>&unknown;</a>",
-        "<a>&#1;</a>",
-        "<a>\xff</a>",
-        "<a><!-- a -- b --></a>",
-        "\x89PNG\r\n\x1a\n",
-    };
+    const std::vector<std::string>& inputs = kMalformed;
     for (const std::string& input : inputs) {
         fw::XmlDocument doc;
         std::string error;
@@ -295,3 +300,116 @@ TEST(XmlTest, AppendingANodeThatHasAParentMovesIt) {
     EXPECT_EQ(root.Child(0).Child(0).Name(), "first");
     EXPECT_TRUE(root.Child(0).Child(0).AppendChild(root).IsNil());
 }
+
+namespace {
+
+// A tree written out with every kind, name, attribute and text in full.
+std::string Dump(const fw::XmlTreeNode& node) {
+    std::string out = "(" + std::to_string(static_cast<int>(node.kind));
+    if (node.text)
+        out += "[" + *node.text + "]";
+    if (const auto* attributes = node.AttributesIfAny()) {
+        for (const auto& [name, value] : *attributes)
+            out += " " + std::string(name) + "=[" + std::string(value) + "]";
+    }
+    out += "[" + std::string(node.Data()) + "]";
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        out += Dump(*node.ChildAt(i));
+    return out + ")";
+}
+
+// What the plain reader takes, the full reader takes too, and reads the same way.
+void ExpectReadAsTheFullReaderReadsIt(const std::string& input) {
+    fw::XmlTree plain;
+    if (!fw::ReadPlainXml(input, plain))
+        return;
+    fw::XmlTree full;
+    std::string error;
+    ASSERT_TRUE(fw::ReadFullXml(input, full, &error)) << error << "\n" << input;
+    EXPECT_EQ(Dump(plain.root), Dump(full.root)) << input;
+}
+
+TEST(XmlTest, ThePlainReaderReadsAsTheFullReader) {
+    const std::vector<std::string> inputs = {
+        "<a/>",
+        "<a />",
+        "<a / >",
+        "<a></a >",
+        "<a x='1'/>",
+        "<a x = \"1\"  y='2'>t</a>",
+        "<a x=\"1\"y=\"2\"/>",
+        "<a x='&lt;&amp;&gt;&quot;&apos;&#9;&#10;&#13;&#x41;'/>",
+        "<a x='a\tb'/>",
+        "<a x='a\nb'/>",
+        "<a x='<'/>",
+        "<a>x &amp; y &#233; &#xE9; &#x1F600; &#0; &#xD800; &#x110000; &#65;</a>",
+        "<a>&#;</a>",
+        "<a>&#x;</a>",
+        "<a>&#12345678901;</a>",
+        "<a>&amp</a>",
+        "<a>]]></a>",
+        "<a>]] ></a>",
+        "<a>> ></a>",
+        "<a>caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80</a>",
+        "<a>\xc3</a>",
+        "<a>\xc0\xaf</a>",
+        "<a>\xed\xa0\x80</a>",
+        "<a>\xef\xbf\xbe</a>",
+        "<a>\x7f</a>",
+        "<a>\x01</a>",
+        "<a>line\r\nend</a>",
+        "<a>\n  <b>  </b>\n</a>\n",
+        "  <a/>  ",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a/>",
+        "<?xml version='1.0'?><a/>",
+        "<?xml version=\"1.1\"?><a/>",
+        " <?xml version=\"1.0\"?><a/>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>",
+        "\xef\xbb\xbf<a/>",
+        "<a:b/>",
+        "<a xmlns='u'/>",
+        "<\xc3\xa9/>",
+        "<a-b.c_d1/>",
+        "<1a/>",
+        "<a><b><c/></b></a>",
+        "<a><!-- c --></a>",
+        "<a><![CDATA[x]]></a>",
+        "<a><?p d?></a>",
+        "<!DOCTYPE a><a/>",
+        "<a>",
+        "<",
+    };
+    for (const std::vector<std::string>* list : {&inputs, &kMalformed})
+        for (const std::string& input : *list)
+            ExpectReadAsTheFullReaderReadsIt(input);
+
+    // The program's own file, cut and spliced at random.
+    fw::XmlDocument doc;
+    fw::XmlNode root = doc.AppendChild(doc.CreateElement("Quillonbarrow-Favoris"));
+    root.SetAttribute("version", "1.0");
+    for (const std::string& value :
+         {std::string("A & B <c> \"d\" 'e'"), std::string("\t\r\n x"), std::string("Été 😀")}) {
+        fw::XmlNode favourite = root.AppendChild(doc.CreateElement("sauvegarde"));
+        favourite.SetAttribute("nom", value);
+        favourite.AppendChild(doc.CreateElement("source")).AppendChild(doc.CreateTextNode(value));
+        favourite.AppendChild(doc.CreateElement("everyday"));
+    }
+    const std::string text = doc.ToString();
+    fw::XmlTree own;
+    EXPECT_TRUE(fw::ReadPlainXml(text, own)) << "what the program writes takes the plain path";
+    ExpectReadAsTheFullReaderReadsIt(text);
+    const std::string pieces[] = {"<", ">", "&", ";",    "'",   "\"",   "/",   " ", "\n",
+                                  "=", "x", "#", "\xc3", "]]>", "</a>", "<b>", "&#"};
+    std::mt19937 random(13);
+    for (int round = 0; round < 3000; ++round) {
+        std::string mutated = text;
+        const std::size_t at = random() % mutated.size();
+        if (random() % 2)
+            mutated.erase(at, 1 + random() % 3);
+        else
+            mutated.insert(at, pieces[random() % std::size(pieces)]);
+        ExpectReadAsTheFullReaderReadsIt(mutated);
+    }
+}
+
+} // namespace

@@ -27,16 +27,9 @@ void AddFavourite(App& app, const std::string& name, const std::filesystem::path
     std::filesystem::create_directories(target);
     fw::FolderItemPtr from = fw::FolderItem::FromPath(source.string());
     fw::FolderItemPtr to = fw::FolderItem::FromPath(target.string());
-    app.SaveNames.push_back(name);
-    app.SaveSource.push_back(StandartMethods::Code(from->GetSaveInfo()));
-    app.SaveTarget.push_back(StandartMethods::Code(to->GetSaveInfo()));
-    app.SaveSourcePath.push_back(from->Path());
-    app.SaveTargetPath.push_back(to->Path());
-    app.SaveSourceName.push_back(from->DisplayName());
-    app.SaveTargetName.push_back(to->DisplayName());
-    StandartMethods::AutoSyncMode.push_back(mode);
-    StandartMethods::EveryHours.push_back(hours);
-    StandartMethods::EveryDay.push_back(day);
+    app.AddFavourite({name, StandartMethods::Code(from->GetSaveInfo()),
+                      StandartMethods::Code(to->GetSaveInfo()), from->Path(), to->Path(),
+                      from->DisplayName(), to->DisplayName(), mode, hours, day});
 }
 
 } // namespace

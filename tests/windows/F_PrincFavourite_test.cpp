@@ -26,9 +26,11 @@ protected:
 
     void AddFavourite(const std::string& name, const std::string& source,
                       const std::string& target) {
-        app->SaveNames.push_back(name);
-        app->SaveSource.push_back(source);
-        app->SaveTarget.push_back(target);
+        App::Favourite favourite;
+        favourite.Name = name;
+        favourite.Source = source;
+        favourite.Target = target;
+        app->AddFavourite(favourite);
     }
 
     // A favourite pair file in the program's folder.

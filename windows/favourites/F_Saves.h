@@ -122,8 +122,7 @@ private:
     void FinishAskedRebuild();
     // Brings the scheduled runs in line with the favourites; run on Thread1 only.
     void CheckHelper();
-    // Every one of the ten favourite lists has an entry at i: the handlers read and write
-    // favourite i only then.
+    // Row i shows a favourite: the handlers read and write favourite i only then.
     bool HasFavourite(int i) const;
     // The day menu's text of a day number: 0 every day, 1 Monday to 7 Sunday; "" for any other.
     static std::string DayName(int day);

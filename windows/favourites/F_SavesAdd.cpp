@@ -39,16 +39,15 @@ void F_Saves::AddFav() {
         FreeName(app.SaveNames,
                  source->DisplayName() + " " + Strings::ToStr() + " " + target->DisplayName());
 
-    app.SaveNames.push_back(name);
-    app.SaveSource.push_back(StandartMethods::Code(source->GetSaveInfo()));
-    app.SaveTarget.push_back(StandartMethods::Code(target->GetSaveInfo()));
-    app.SaveSourcePath.push_back(PluginMethods::PosixPath(source));
-    app.SaveTargetPath.push_back(PluginMethods::PosixPath(target));
-    app.SaveSourceName.push_back(source->DisplayName());
-    app.SaveTargetName.push_back(target->DisplayName());
-    StandartMethods::AutoSyncMode.push_back(0);
-    StandartMethods::EveryHours.push_back(0);
-    StandartMethods::EveryDay.push_back("0-0");
+    App::Favourite favourite;
+    favourite.Name = name;
+    favourite.Source = StandartMethods::Code(source->GetSaveInfo());
+    favourite.Target = StandartMethods::Code(target->GetSaveInfo());
+    favourite.SourcePath = PluginMethods::PosixPath(source);
+    favourite.TargetPath = PluginMethods::PosixPath(target);
+    favourite.SourceName = source->DisplayName();
+    favourite.TargetName = target->DisplayName();
+    app.AddFavourite(favourite);
 
     ListBox1.AddRow(name);
     UpdateBDD();

@@ -2,16 +2,12 @@
 
 #include "controls/StringFunctions.h"
 #include "core/App.h"
-#include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Text.h"
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -32,17 +28,7 @@ std::string TimeText(const std::string& everyDay) {
 } // namespace
 
 bool F_Saves::HasFavourite(int i) const {
-    if (i < 0)
-        return false;
-    const App& app = App::Instance();
-    const auto n = static_cast<std::size_t>(i);
-    const std::initializer_list<const std::vector<std::string>*> lists = {
-        &app.SaveNames,      &app.SaveSource,     &app.SaveTarget,     &app.SaveSourcePath,
-        &app.SaveTargetPath, &app.SaveSourceName, &app.SaveTargetName, &StandartMethods::EveryDay};
-    for (const std::vector<std::string>* list : lists)
-        if (n >= list->size())
-            return false;
-    return n < StandartMethods::AutoSyncMode.size() && n < StandartMethods::EveryHours.size();
+    return App::Instance().HasFavourite(i);
 }
 
 std::string F_Saves::DayName(int day) {
@@ -76,8 +62,7 @@ void F_Saves::SetEnablings() {
     fw::Control* const scheduleControls[] = {&RadioButton1, &RadioButton2, &PopupMenu1, &HoursField,
                                              &HoursText,    &HourText,     &HourField};
 
-    // A selection without a whole favourite behind it shows nothing, so that nothing can be
-    // edited into lists that lack its entry.
+    // A row without a favourite behind it shows nothing, so that nothing can be edited into it.
     if (!HasFavourite(i)) {
         DeleteButton.SetEnabled(false);
         NameField.SetEnabled(false);
@@ -93,22 +78,21 @@ void F_Saves::SetEnablings() {
         HoursField.SetText("");
         HourField.SetText("00:00");
     } else {
-        const App& app = App::Instance();
-        const auto n = static_cast<std::size_t>(i);
+        const App::Favourite favourite = App::Instance().FavouriteAt(i);
         // One line each; a long name shows its start.
         if (!DontTouchNF) {
-            NameField.SetText(fw::SingleLine(app.SaveNames[n]));
+            NameField.SetText(fw::SingleLine(favourite.Name));
             NameField.SetSelStart(0);
         }
-        SourcePathText.SetText(fw::SingleLine(fw::ValidUtf8(app.SaveSourcePath[n])));
+        SourcePathText.SetText(fw::SingleLine(fw::ValidUtf8(favourite.SourcePath)));
         CondenseText(SourcePathText);
-        TargetPathText.SetText(fw::SingleLine(fw::ValidUtf8(app.SaveTargetPath[n])));
+        TargetPathText.SetText(fw::SingleLine(fw::ValidUtf8(favourite.TargetPath)));
         CondenseText(TargetPathText);
         DeleteButton.SetEnabled(true);
         NameField.SetEnabled(true);
         CheckBox1.SetEnabled(true);
 
-        const std::string& everyDay = StandartMethods::EveryDay[n];
+        const std::string& everyDay = favourite.EveryDay;
         const double day = fw::Val(fw::NthField(everyDay, "-", 1));
         for (int d = 0; d <= 7; ++d)
             if (day == d) {
@@ -116,7 +100,7 @@ void F_Saves::SetEnablings() {
                 break;
             }
 
-        const int mode = StandartMethods::AutoSyncMode[n];
+        const int mode = favourite.AutoSyncMode;
         CheckBox1.Value = mode != 0;
         if (mode != 0) {
             RadioButton1.Value = mode == 1;
@@ -125,7 +109,7 @@ void F_Saves::SetEnablings() {
         for (fw::Control* control : scheduleControls)
             control->SetEnabled(CheckBox1.Value);
         HourField.SetText(TimeText(everyDay));
-        HoursField.SetText(fw::Str(std::int64_t{StandartMethods::EveryHours[n]}));
+        HoursField.SetText(fw::Str(std::int64_t{favourite.EveryHours}));
     }
 
     CheckBox1.Refresh(true);

@@ -36,9 +36,9 @@ std::pair<std::string, std::string> FirstTwoLines(const std::string& text) {
 // The pair file of favourite n: a plain file of the program's folder, named like the favourite,
 // that holds the favourite's own two folders. Whatever its name, no other file of the folder
 // (the favourites file, the scripts' folder) passes for it.
-fw::FolderItemPtr PairFileOf(const App& app, std::size_t n) {
+fw::FolderItemPtr PairFileOf(const App::Favourite& favourite) {
     const fw::FolderItemPtr folder = App::ProgramFolder();
-    const fw::FolderItemPtr file = folder ? folder->Child(app.SaveNames[n]) : nullptr;
+    const fw::FolderItemPtr file = folder ? folder->Child(favourite.Name) : nullptr;
     std::error_code error;
     if (!file ||
         !std::filesystem::is_regular_file(std::filesystem::symlink_status(file->Path(), error)))
@@ -48,13 +48,9 @@ fw::FolderItemPtr PairFileOf(const App& app, std::size_t n) {
         return nullptr;
     const auto [source, target] = FirstTwoLines(text);
     const bool samePair =
-        StandartMethods::Decode(source) == StandartMethods::Decode(app.SaveSource[n]) &&
-        StandartMethods::Decode(target) == StandartMethods::Decode(app.SaveTarget[n]);
+        StandartMethods::Decode(source) == StandartMethods::Decode(favourite.Source) &&
+        StandartMethods::Decode(target) == StandartMethods::Decode(favourite.Target);
     return samePair ? file : nullptr;
-}
-
-template <class T> void EraseAt(std::vector<T>& list, std::size_t i) {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 } // namespace
@@ -64,9 +60,9 @@ void F_Saves::ListBox1_Change() {
     const int i = ListBox1.ListIndex;
     if (!HasFavourite(i))
         return;
-    const App& app = App::Instance();
-    const fw::FolderItemPtr source = StoredFolder(app.SaveSource[static_cast<std::size_t>(i)]);
-    const fw::FolderItemPtr target = StoredFolder(app.SaveTarget[static_cast<std::size_t>(i)]);
+    const App::Favourite favourite = App::Instance().FavouriteAt(i);
+    const fw::FolderItemPtr source = StoredFolder(favourite.Source);
+    const fw::FolderItemPtr target = StoredFolder(favourite.Target);
     if (source && target && source->Exists() && target->Exists()) {
         StandartMethods::File1 = source;
         StandartMethods::File2 = target;
@@ -89,16 +85,9 @@ void F_Saves::DeleteButton_Action() {
     App& app = App::Instance();
     const int i = ListBox1.ListIndex;
     if (HasFavourite(i)) {
-        const auto n = static_cast<std::size_t>(i);
-        if (const fw::FolderItemPtr pairFile = PairFileOf(app, n))
+        if (const fw::FolderItemPtr pairFile = PairFileOf(app.FavouriteAt(i)))
             pairFile->Delete();
-        for (std::vector<std::string>* list :
-             {&app.SaveNames, &app.SaveSource, &app.SaveTarget, &app.SaveSourceName,
-              &app.SaveTargetName, &app.SaveSourcePath, &app.SaveTargetPath,
-              &StandartMethods::EveryDay})
-            EraseAt(*list, n);
-        EraseAt(StandartMethods::AutoSyncMode, n);
-        EraseAt(StandartMethods::EveryHours, n);
+        app.RemoveFavourite(i);
         ListBox1.RemoveRow(i);
         if (i <= ListBox1.LastIndex)
             ListBox1.ListIndex = i;
@@ -128,7 +117,7 @@ void F_Saves::NameField_TextChange() {
     App& app = App::Instance();
     DontTouchNF = true;
     const std::string name = NameField.Text();
-    app.SaveNames[static_cast<std::size_t>(i)] = name;
+    app.RenameFavourite(i, name);
     // The row's edit stores the favourites file (the list's CellAction): once a key is enough.
     ListBox1.EditCell(i, name);
     DontTouchNF = false;

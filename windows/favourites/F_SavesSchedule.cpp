@@ -2,11 +2,9 @@
 
 #include "core/ScheduledAgents.h"
 #include "core/App.h"
-#include "core/StandartMethods.h"
 #include "core/Strings.h"
 #include "framework/Text.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,9 +46,11 @@ void F_Saves::HoursField_TextChange() {
     const int i = ListBox1.ListIndex;
     if (DontReadBDD || !HasFavourite(i))
         return;
-    StandartMethods::EveryHours[static_cast<std::size_t>(i)] =
-        static_cast<int>(Number(HoursField.Text()));
-    App::Instance().SaveList();
+    App& app = App::Instance();
+    const App::Favourite favourite = app.FavouriteAt(i);
+    app.RescheduleFavourite(i, favourite.AutoSyncMode, static_cast<int>(Number(HoursField.Text())),
+                            favourite.EveryDay);
+    app.SaveList();
     RestartRebuild();
 }
 
@@ -66,8 +66,10 @@ void F_Saves::CheckBox1_Action() {
     const int i = ListBox1.ListIndex;
     const int mode = GenerateAutoSyncNumber();
     if (HasFavourite(i)) {
-        StandartMethods::AutoSyncMode[static_cast<std::size_t>(i)] = mode;
-        App::Instance().SaveList();
+        App& app = App::Instance();
+        const App::Favourite favourite = app.FavouriteAt(i);
+        app.RescheduleFavourite(i, mode, favourite.EveryHours, favourite.EveryDay);
+        app.SaveList();
     }
     SetEnablings();
     RestartRebuild();
@@ -106,9 +108,11 @@ void F_Saves::ContextualMenu1_Action(const std::string& item) {
     PopupMenu1.Refresh(true);
     const int i = ListBox1.ListIndex;
     if (HasFavourite(i)) {
-        StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
-            EveryDayEntry(DayNumber(item), HourField.Text());
-        App::Instance().SaveList();
+        App& app = App::Instance();
+        const App::Favourite favourite = app.FavouriteAt(i);
+        app.RescheduleFavourite(i, favourite.AutoSyncMode, favourite.EveryHours,
+                                EveryDayEntry(DayNumber(item), HourField.Text()));
+        app.SaveList();
     }
     RestartRebuild();
 }
@@ -137,9 +141,11 @@ void F_Saves::HourField_TextChange() {
     const int i = ListBox1.ListIndex;
     if (DontReadBDD || !HasFavourite(i))
         return;
-    StandartMethods::EveryDay[static_cast<std::size_t>(i)] =
-        EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text());
-    App::Instance().SaveList();
+    App& app = App::Instance();
+    const App::Favourite favourite = app.FavouriteAt(i);
+    app.RescheduleFavourite(i, favourite.AutoSyncMode, favourite.EveryHours,
+                            EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text()));
+    app.SaveList();
     RestartRebuild();
 }
 

@@ -30,16 +30,13 @@ bool ReadPairFile(const fw::FolderItemPtr& file, fw::FolderItemPtr& source,
 // The pair of the first favourite of that name in the favourites list.
 bool FindFavourite(const std::string& name, fw::FolderItemPtr& source, fw::FolderItemPtr& target) {
     const App& app = App::Instance();
-    for (std::size_t i = 0; i < app.SaveNames.size(); ++i) {
-        if (app.SaveNames[i] != name)
-            continue;
-        if (i >= app.SaveSource.size() || i >= app.SaveTarget.size())
-            return false;
-        source = Resolve(app.SaveSource[i]);
-        target = Resolve(app.SaveTarget[i]);
-        return source && target;
-    }
-    return false;
+    const int i = app.FindFavourite(name);
+    if (i < 0)
+        return false;
+    const App::Favourite favourite = app.FavouriteAt(i);
+    source = Resolve(favourite.Source);
+    target = Resolve(favourite.Target);
+    return source && target;
 }
 
 } // namespace
@@ -80,10 +77,9 @@ void F_Princ::LoadSave() {
             fw::Yield();
             continue;
         }
-        StandartMethods::File1 =
-            i < app.SaveSource.size() ? Resolve(app.SaveSource[i]) : fw::FolderItemPtr();
-        StandartMethods::File2 =
-            i < app.SaveTarget.size() ? Resolve(app.SaveTarget[i]) : fw::FolderItemPtr();
+        const App::Favourite favourite = app.FavouriteAt(static_cast<int>(i));
+        StandartMethods::File1 = Resolve(favourite.Source);
+        StandartMethods::File2 = Resolve(favourite.Target);
         OpenFile1(false);
         OpenFile2(false);
         return;
