@@ -50,7 +50,7 @@ TEST_F(DayLogTest, ASecondLaunchExtendsTheFirstOnesText) {
     SetClock(2026, 3, 9, 10, 0);
     sandbox.Write("home/.local/state/Quillonbarrow/2026-03-09.log", "first launch\r");
     StandartMethods::ChargLog();
-    EXPECT_EQ(StandartMethods::DayLog, "first launch\r");
+    EXPECT_EQ(StandartMethods::DayLog, "") << "the first launch's text is left in the file";
     StandartMethods::DayLog += "second launch\r";
     StandartMethods::SauvLog();
     EXPECT_EQ(sandbox.Read(LogPath("2026-03-09")), "first launch\rsecond launch\r");
@@ -104,7 +104,44 @@ TEST_F(DayLogTest, StoresWithNoOtherWriterAppendToTheSameFile) {
         EXPECT_EQ(sandbox.Read(path), expected);
     }
     EXPECT_EQ(InodeOf(path), inode) << "the file was rewritten, not extended";
-    EXPECT_EQ(StandartMethods::DayLog, expected);
+    EXPECT_EQ(StandartMethods::DayLog, expected.substr(2)) << "the text found was never read";
+}
+
+// The text found at start-up is not read then; a store that must rewrite the file still keeps it
+// as it was, also when its file is gone.
+TEST_F(DayLogTest, TheTextFoundAtStartUpSurvivesWhatAnotherWriterDoesBeforeTheFirstStore) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"appended in place",
+         [](const std::string& path) { std::ofstream(path, std::ios::app) << "scheduled\r"; },
+         "a\rscheduled\rrun 1\r"},
+        {"replaced by another file",
+         [](const std::string& path) {
+             std::ofstream(path + ".new") << "b\r";
+             std::filesystem::rename(path + ".new", path);
+         },
+         "b\rrun 1\r"},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, "a\rrun 1\r"},
+    };
+    unsigned day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClock(2026, 5, day, 10, 0);
+        const std::string path = sandbox.Write(
+            "home/.local/state/Quillonbarrow/2026-05-0" + std::to_string(day++) + ".log", "a\r");
+        StandartMethods::ChargLog();
+        c.change(path);
+        StandartMethods::DayLog += "run 1\r";
+        StandartMethods::SauvLog();
+        EXPECT_EQ(sandbox.Read(path), c.expected);
+        StandartMethods::DayLog += "run 2\r";
+        StandartMethods::SauvLog();
+        EXPECT_EQ(sandbox.Read(path), c.expected + "run 2\r") << "nothing is written twice";
+    }
 }
 
 // Whatever another writer does to the file between two stores, the file ends as it left it with
