@@ -9,12 +9,14 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 namespace fw {
@@ -24,6 +26,8 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
+// Reads the fonts the system has while the start-up does other work; the first window needs them.
+std::thread fontsReader;
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,9 +48,13 @@ Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!fontsReader.joinable())
+        fontsReader = std::thread([] { QFontDatabase::families(); });
 }
 
 Runtime::~Runtime() {
+    if (fontsReader.joinable())
+        fontsReader.join();
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();
