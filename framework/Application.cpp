@@ -6,10 +6,12 @@
 #include "framework/WindowList.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
@@ -26,8 +28,18 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
-// Reads the fonts the system has while the start-up does other work; the first window needs them.
-std::thread fontsReader;
+// Loads the image plug-ins and reads the fonts the system has while the start-up does other work:
+// the first window needs them (the application's icon and Qt's menu bar ask every image plug-in
+// about their pictures).
+std::thread systemReader;
+
+void ReadWhatTheFirstWindowNeeds() {
+    QByteArray pngSignature("\x89PNG\r\n\x1a\n");
+    QBuffer picture(&pngSignature);
+    picture.open(QIODevice::ReadOnly);
+    QImageReader::imageFormat(&picture);
+    QFontDatabase::families();
+}
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,13 +60,13 @@ Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!fontsReader.joinable())
-        fontsReader = std::thread([] { QFontDatabase::families(); });
+    if (!systemReader.joinable())
+        systemReader = std::thread(ReadWhatTheFirstWindowNeeds);
 }
 
 Runtime::~Runtime() {
-    if (fontsReader.joinable())
-        fontsReader.join();
+    if (systemReader.joinable())
+        systemReader.join();
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();
