@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -58,8 +59,11 @@ void PreferX11() {
 
 Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
+    // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
+    std::thread fontConfiguration([] { FcInit(); });
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    fontConfiguration.join();
     if (!systemReader.joinable())
         systemReader = std::thread(ReadWhatTheFirstWindowNeeds);
 }
