@@ -78,7 +78,13 @@ void MakePref() {
     if (!NotOnLoad || !file)
         return;
     fw::SpecialFolder::CreateFolderPath(file->Parent());
-    fw::AtomicWriteFile(file->Path(), SettingsText());
+    // A file that holds the text already is left as it is: the start-up move of the main window
+    // to its stored place would otherwise sync the disk before the window comes up.
+    const std::string text = SettingsText();
+    std::string stored;
+    if (fw::ReadWholeFile(file->Path(), stored, text.size() + 1) && stored == text)
+        return;
+    fw::AtomicWriteFile(file->Path(), text);
 }
 
 } // namespace StandartMethods

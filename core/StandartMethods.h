@@ -29,7 +29,8 @@ inline bool NotOnLoad = false;
 inline fw::FolderItemPtr File1;
 inline fw::FolderItemPtr File2;
 
-// Day log.
+// Day log: what this launch added to the file of its start-up day, after that file's earlier text
+// once a store has had to read it.
 inline std::string DayLog;
 inline fw::FolderItemPtr LogFile;
 

@@ -6,15 +6,20 @@
 #include "framework/WindowList.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 namespace fw {
@@ -24,6 +29,18 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
+// Loads the image plug-ins and reads the fonts the system has while the start-up does other work:
+// the first window needs them (the application's icon and Qt's menu bar ask every image plug-in
+// about their pictures).
+std::thread systemReader;
+
+void ReadWhatTheFirstWindowNeeds() {
+    QByteArray pngSignature("\x89PNG\r\n\x1a\n");
+    QBuffer picture(&pngSignature);
+    picture.open(QIODevice::ReadOnly);
+    QImageReader::imageFormat(&picture);
+    QFontDatabase::families();
+}
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -42,11 +59,18 @@ void PreferX11() {
 
 Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
+    // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
+    std::thread fontConfiguration([] { FcInit(); });
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    fontConfiguration.join();
+    if (!systemReader.joinable())
+        systemReader = std::thread(ReadWhatTheFirstWindowNeeds);
 }
 
 Runtime::~Runtime() {
+    if (systemReader.joinable())
+        systemReader.join();
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();

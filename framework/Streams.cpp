@@ -2,6 +2,7 @@
 
 #include "framework/FileStampInternals.h"
 #include "framework/FolderItem.h"
+#include "framework/RegularFileInternals.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,8 @@
 
 namespace fw {
 namespace {
+
+using internal::OpenRegular;
 
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -87,7 +90,10 @@ void SyncFolder(const FolderItem& folder) {
     ::close(fd);
 }
 
-// Opens without waiting for the other end of a pipe, and refuses what is not a regular file.
+} // namespace
+
+namespace internal {
+
 int OpenRegular(const std::string& path, int flags, struct stat& info) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -101,7 +107,7 @@ int OpenRegular(const std::string& path, int flags, struct stat& info) {
     return fd;
 }
 
-} // namespace
+} // namespace internal
 
 bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
     const FolderItemPtr target = FolderItem::FromPath(path);

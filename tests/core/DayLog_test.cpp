@@ -50,7 +50,7 @@ TEST_F(DayLogTest, ASecondLaunchExtendsTheFirstOnesText) {
     SetClock(2026, 3, 9, 10, 0);
     sandbox.Write("home/.local/state/Quillonbarrow/2026-03-09.log", "first launch\r");
     StandartMethods::ChargLog();
-    EXPECT_EQ(StandartMethods::DayLog, "first launch\r");
+    EXPECT_EQ(StandartMethods::DayLog, "") << "the first launch's text is left in the file";
     StandartMethods::DayLog += "second launch\r";
     StandartMethods::SauvLog();
     EXPECT_EQ(sandbox.Read(LogPath("2026-03-09")), "first launch\rsecond launch\r");
@@ -85,6 +85,15 @@ TEST_F(DayLogTest, LinesAnotherWriterAppendedAreKept) {
         << "nothing is written twice";
 }
 
+// What another writer does to the log file, before the program's first store or between its first
+// and second, and what the file holds after the second.
+struct OtherWriter {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+    std::string expected;
+    bool beforeFirstStore = false;
+};
+
 ino_t InodeOf(const std::string& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -104,18 +113,25 @@ TEST_F(DayLogTest, StoresWithNoOtherWriterAppendToTheSameFile) {
         EXPECT_EQ(sandbox.Read(path), expected);
     }
     EXPECT_EQ(InodeOf(path), inode) << "the file was rewritten, not extended";
-    EXPECT_EQ(StandartMethods::DayLog, expected);
+    EXPECT_EQ(StandartMethods::DayLog, expected.substr(2)) << "the text found was never read";
 }
 
 // Whatever another writer does to the file between two stores, the file ends as it left it with
-// the program's new lines after it.
+// the program's new lines after it. The text found at start-up is not read then; a store that
+// must rewrite the file still keeps it as it was, also when its file is gone.
 TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string& path)> change;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<OtherWriter> cases = {
+        {"appended in place before the first store",
+         [](const std::string& path) { std::ofstream(path, std::ios::app) << "scheduled\r"; },
+         "a\rscheduled\rrun 1\rrun 2\r", true},
+        {"replaced before the first store",
+         [](const std::string& path) {
+             std::ofstream(path + ".new") << "b\r";
+             std::filesystem::rename(path + ".new", path);
+         },
+         "b\rrun 1\rrun 2\r", true},
+        {"deleted before the first store",
+         [](const std::string& path) { std::filesystem::remove(path); }, "a\rrun 1\rrun 2\r", true},
         {"appended in place, as a scheduled run does",
          [](const std::string& path) { std::ofstream(path, std::ios::app) << "scheduled\r"; },
          "a\rrun 1\rscheduled\rrun 2\r"},
@@ -130,16 +146,19 @@ TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
          "a\rrun 1\rrun 2\r"},
     };
     unsigned day = 1;
-    for (const Case& c : cases) {
+    for (const OtherWriter& c : cases) {
         SCOPED_TRACE(c.what);
         StandartMethods::DayLog.clear();
         SetClock(2026, 4, day, 10, 0);
         const std::string path = sandbox.Write(
             "home/.local/state/Quillonbarrow/2026-04-0" + std::to_string(day++) + ".log", "a\r");
         StandartMethods::ChargLog();
+        if (c.beforeFirstStore)
+            c.change(path);
         StandartMethods::DayLog += "run 1\r";
         StandartMethods::SauvLog();
-        c.change(path);
+        if (!c.beforeFirstStore)
+            c.change(path);
         StandartMethods::DayLog += "run 2\r";
         StandartMethods::SauvLog();
         EXPECT_EQ(sandbox.Read(path), c.expected);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string kDefaultText = "0\r0\rFalse\r\rTrue\rTrue\rFalse";
@@ -165,6 +167,31 @@ TEST_F(SettingsTest, MakePrefReplacesTheFileAtomically) {
     StandartMethods::MakePref();
     for (const auto& entry : std::filesystem::directory_iterator(sandbox.Config()))
         EXPECT_EQ(entry.path().filename(), "Quillonbarrow") << "no temporary file is left";
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+// A store of what the file already holds leaves it alone; any other text replaces it.
+TEST_F(SettingsTest, MakePrefRewritesTheFileOnlyWhenItsTextChanges) {
+    StandartMethods::NotOnLoad = true;
+    StandartMethods::MainWinTop = 100;
+    StandartMethods::MakePref();
+    const std::string text = ReadSettings();
+    const ino_t first = InodeOf(SettingsPath());
+    StandartMethods::MakePref();
+    EXPECT_EQ(InodeOf(SettingsPath()), first);
+    EXPECT_EQ(ReadSettings(), text);
+
+    WriteSettings(text + "more");
+    StandartMethods::MakePref();
+    EXPECT_EQ(ReadSettings(), text) << "a longer file holding the text first is replaced";
+    StandartMethods::MainWinTop = 101;
+    StandartMethods::MakePref();
+    EXPECT_NE(ReadSettings(), text);
 }
 
 } // namespace

@@ -133,7 +133,9 @@ void F_Princ::Event_Open() {
     SourcePathTxt = Strings::NothingSelectedStr();
     TargetPathTxt = Strings::NothingSelectedStr();
     SyncButtonEnabled = false;
-    Refresh(true);
+    // A window that is not up yet paints the whole of itself as it comes up.
+    if (Visible())
+        Refresh(true);
     SavesOpen = false;
     if (StandartMethods::OpenSaveWinOnStartup)
         F_Saves::Instance().Show();
