@@ -3,15 +3,13 @@
 // scheduled favourite as the baseline. Reported: the longest time the event loop did not answer
 // around each key and during the rebuild that follows (target: below 100 ms), and its ratio to
 // the baseline's.
+#include "BenchFavourites.h"
 #include "core/App.h"
-#include "core/StandartMethods.h"
+#include "core/ScheduledAgents.h"
 #include "framework/Application.h"
-#include "framework/FolderItem.h"
 #include "framework/InputSimulation.h"
-#include "framework/SpecialFolder.h"
 #include "framework/Timer.h"
 #include "windows/favourites/F_Saves.h"
-#include "core/ScheduledAgents.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -64,20 +62,6 @@ void Wait(int milliseconds) {
     fw::ProcessEventsUntil([] { return false; }, milliseconds);
 }
 
-void SetFavourites(int scheduled) {
-    app->RemoveAllFavourites();
-    for (int i = 0; i < scheduled; ++i) {
-        const std::string name = "Favourite " + std::to_string(i);
-        const std::string source = sandbox + "/folders/" + name + "/source";
-        const std::string target = sandbox + "/folders/" + name + "/target";
-        fs::create_directories(source);
-        fs::create_directories(target);
-        app->AddFavourite({name, StandartMethods::Code(source), StandartMethods::Code(target),
-                           source, target, "source", "target", i % 2 ? 1 : 2, i % 24 + 1,
-                           std::to_string(i % 8) + "-" + std::to_string(i * 7)});
-    }
-}
-
 struct Longest {
     double keys = 0;    // around any key
     double rebuild = 0; // from the last key's pause until systemd has been told all
@@ -85,7 +69,7 @@ struct Longest {
 };
 
 Longest TypeName(int scheduled) {
-    SetFavourites(scheduled);
+    BenchFavourites::SetFavourites(*app, sandbox, scheduled, true);
     ScheduledAgents::Rebuild();
     ScheduledAgents::WaitForSystemd();
     F_Saves& panel = F_Saves::Instance();
@@ -161,28 +145,10 @@ void InstallSlowSystemctl() {
 } // namespace
 
 int main(int argc, char** argv) {
-    char folder[] = "/tmp/qb-bench-XXXXXX";
-    sandbox = mkdtemp(folder);
-    const std::string home = sandbox + "/home";
-    fs::create_directories(home);
-    setenv("HOME", home.c_str(), 1);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        unsetenv(variable);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    sandbox = BenchFavourites::MakeSandbox();
     InstallSlowSystemctl();
 
-    fw::Runtime runtime(argc, argv);
-    App theApp;
-    app = &theApp;
-    theApp.MyResourcesFolder = fw::FolderItem::FromPath(QB_BUNDLE_DIR "/Resources");
-    StandartMethods::NotOnLoad = true;
-    fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
-    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    ScheduledAgents::WaitForSystemd();
-    fs::remove_all(sandbox);
+    BenchFavourites::RunWithApp(argc, argv, sandbox, app,
+                                [] { ScheduledAgents::WaitForSystemd(); });
     return 0;
 }

@@ -223,11 +223,16 @@ std::string TransparentListbox::Cell(int row) const {
     return Content[static_cast<std::size_t>(row)];
 }
 
+// A row given the text it already holds looks the same: rewriting every row of a long list (as
+// the favourites panel does after an add) then paints nothing.
 void TransparentListbox::EditCell(int row, const std::string& text) {
     if (row < 0 || row >= RowCount())
         return;
-    Content[static_cast<std::size_t>(row)] = text;
-    Refresh(true);
+    std::string& cell = Content[static_cast<std::size_t>(row)];
+    if (cell != text) {
+        cell = text;
+        Refresh(true);
+    }
     RaiseCellAction(row);
 }
 

@@ -497,8 +497,23 @@ TEST_F(TransparentListboxTest, AddRowEditCellAndCell) {
     events.clear();
     list().EditCell(0, "renamed");
     EXPECT_EQ(list().Cell(0), "renamed");
+    EXPECT_EQ(list().paints, 2) << "an edit paints at once";
     EXPECT_EQ(events, (Events{"CellAction 0"})) << "an edit raises no Change";
     EXPECT_EQ(list().Cell(5), "") << "a row that does not exist reads empty";
+}
+
+// The favourites panel rewrites every row with its own text after an add: with thousands of rows
+// that must not paint thousands of times.
+TEST_F(TransparentListboxTest, EditCellWithTheSameTextRaisesCellActionAndPaintsNothing) {
+    Fill(12);
+    fw::ProcessEventsUntil([this] { return list().paints > 0; }, 5000);
+    list().paints = 0;
+    events.clear();
+    for (int row = 0; row <= list().LastIndex; ++row)
+        list().EditCell(row, list().Cell(row));
+    EXPECT_EQ(list().paints, 0);
+    EXPECT_EQ(events.size(), 12U);
+    EXPECT_EQ(events.front(), "CellAction 0");
 }
 
 TEST_F(TransparentListboxTest, ScrollMethodsClampAndAlwaysRaiseChange) {
