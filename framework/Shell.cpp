@@ -47,7 +47,7 @@ constexpr std::size_t kReadPerEvent = 1 << 20;
 // watched until output comes again.
 constexpr int kPaceMs = 5;
 constexpr int kBusyPaceMs = 1;
-constexpr std::size_t kPacedBelow = 2048;
+constexpr std::size_t kPacedBelow = 512;
 
 int StatusCode(int status) {
     if (WIFEXITED(status))
