@@ -40,12 +40,14 @@ constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
 constexpr int kExitPollMs = 50;
 // At most this much output is taken per event, so a flood of output leaves the loop responsive.
 constexpr std::size_t kReadPerEvent = 1 << 20;
-// Between two reads of a running command's output, when little came: output gathers for a moment,
-// so that a chatty command raises fewer, larger events. A terminal holds only some 15 KB, and a
-// command that fills it waits: an event that took more than a small part of that is followed by
-// the next read at once.
+// Between two reads of a running command's output: output gathers for a moment, so that a chatty
+// command raises fewer, larger events, and the reads follow a clock rather than each write. A
+// terminal holds only some 15 KB, and a command that fills it waits: after an event that took more
+// than a small part of that the next read comes sooner. Once a read finds nothing, the terminal is
+// watched until output comes again.
 constexpr int kPaceMs = 5;
-constexpr std::size_t kPacedBelow = 4096;
+constexpr int kBusyPaceMs = 1;
+constexpr std::size_t kPacedBelow = 512;
 
 int StatusCode(int status) {
     if (WIFEXITED(status))
@@ -102,6 +104,30 @@ bool ReadAvailable(int fd, std::string& output, std::size_t limit) {
         } else if (errno != EINTR) {
             return errno != EAGAIN;
         }
+    }
+    return false;
+}
+
+// Appends what the terminal holds for its reader, up to limit bytes, without a read that finds it
+// empty: such a read first waits for the terminal to pass on what is on its way, a wait that costs
+// more than the read. When the terminal holds nothing yet (its other side may be closed), reads as
+// ReadAvailable does; true when every writer has gone.
+bool ReadHeld(int fd, std::string& output, std::size_t limit) {
+    int held = 0;
+    if (::ioctl(fd, FIONREAD, &held) != 0 || held <= 0)
+        return ReadAvailable(fd, output, limit);
+    char buffer[65536];
+    std::size_t taken = 0;
+    while (held > 0 && taken < limit) {
+        std::size_t wanted =
+            std::min({static_cast<std::size_t>(held), sizeof buffer, limit - taken});
+        ssize_t count = ::read(fd, buffer, wanted);
+        if (count <= 0)
+            return count == 0 || (errno != EINTR && errno != EAGAIN);
+        output.append(buffer, static_cast<std::size_t>(count));
+        taken += static_cast<std::size_t>(count);
+        if (::ioctl(fd, FIONREAD, &held) != 0)
+            break;
     }
     return false;
 }
@@ -333,10 +359,15 @@ struct Shell::Impl {
     bool exited = false;
     Clock::time_point exitedAt;
     bool terminalClosed = false;
+    // While an event is raised the output is not read; the exit is put off until it returns.
+    bool holding = false;
+    bool exitPutOff = false;
+    bool paced = false; // the next read waits for pace
 
     // Raises an event; false when the handler closed, restarted or destroyed the shell. The run's
     // sources are held meanwhile, so that a nested event loop in a handler cannot raise another
-    // event of this shell inside it.
+    // event of this shell inside it. Watching a descriptor or not changes the loop's set of
+    // descriptors and wakes it, so each is changed only when it has to be.
     bool Raise(void (Shell::*event)()) {
         std::weak_ptr<bool> alive = life;
         unsigned started = generation;
@@ -394,6 +425,10 @@ bool OpenTerminal(int& master, int& slave, std::string& slavePath) {
 } // namespace
 
 void Shell::Impl::Start(const std::string& command) {
+    // A handler of the last run's end may start this one while that event is still raised.
+    holding = false;
+    exitPutOff = false;
+    paced = false;
     int slave = -1;
     std::string slavePath;
     if (!OpenTerminal(terminal, slave, slavePath)) {
@@ -429,8 +464,10 @@ void Shell::Impl::Start(const std::string& command) {
     pace = new QTimer(parent);
     pace->setSingleShot(true);
     QObject::connect(pace, &QTimer::timeout, pace, [this] {
-        if (outputNotifier && !terminalClosed)
-            outputNotifier->setEnabled(true);
+        paced = false;
+        // While an event is raised, its return watches the terminal again.
+        if (outputNotifier && !terminalClosed && !holding)
+            OnOutput();
     });
 }
 
@@ -447,7 +484,12 @@ void Shell::Impl::FailStart() {
 
 void Shell::Impl::OnOutput() {
     std::size_t before = output.size();
-    bool closed = ReadAvailable(terminal, output, kReadPerEvent);
+    bool closed = exited ? ReadAvailable(terminal, output, kReadPerEvent)
+                         : ReadHeld(terminal, output, kReadPerEvent);
+    const std::size_t taken = output.size() - before;
+    paced = !closed && !exited && pace && taken > 0;
+    if (paced)
+        outputNotifier->setEnabled(false);
     if (output.size() > before && !Raise(&Shell::Event_DataAvailable))
         return;
     if (closed) {
@@ -460,13 +502,23 @@ void Shell::Impl::OnOutput() {
     } else if (exited) {
         outputNotifier->setEnabled(true);
         AwaitQuiet();
-    } else if (pace && output.size() - before < kPacedBelow) {
-        outputNotifier->setEnabled(false);
-        pace->start(kPaceMs);
+    } else if (paced) {
+        pace->start(taken < kPacedBelow ? kPaceMs : kBusyPaceMs);
+    } else {
+        outputNotifier->setEnabled(true);
     }
 }
 
 void Shell::Impl::OnExitSignal() {
+    if (holding) {
+        // Told again once the event has returned.
+        exitPutOff = true;
+        if (exitNotifier)
+            exitNotifier->setEnabled(false);
+        if (exitPoll)
+            exitPoll->stop();
+        return;
+    }
     if (exited || !HasExited(pid))
         return;
     exited = true;
@@ -477,6 +529,7 @@ void Shell::Impl::OnExitSignal() {
         exitPoll->stop();
     if (pace)
         pace->stop();
+    paced = false;
     // The rest of the output is read at once: the run ends as soon as the terminal is closed.
     if (terminalClosed)
         Finish();
@@ -522,23 +575,24 @@ void Shell::Impl::Stop() {
 }
 
 void Shell::Impl::Hold() {
+    holding = true;
     if (outputNotifier)
         outputNotifier->setEnabled(false);
-    if (exitNotifier)
-        exitNotifier->setEnabled(false);
-    if (exitPoll)
-        exitPoll->stop();
     if (quiet)
         quiet->stop();
 }
 
 void Shell::Impl::Resume() {
+    holding = false;
     if (outputNotifier)
-        outputNotifier->setEnabled(!terminalClosed);
-    if (exitNotifier)
-        exitNotifier->setEnabled(!exited);
-    if (exitPoll && !exited)
-        exitPoll->start(kExitPollMs);
+        outputNotifier->setEnabled(!terminalClosed && !paced);
+    if (exitPutOff && !exited) {
+        if (exitNotifier)
+            exitNotifier->setEnabled(true);
+        if (exitPoll)
+            exitPoll->start(kExitPollMs);
+    }
+    exitPutOff = false;
     if (quiet && exited && !terminalClosed)
         AwaitQuiet();
 }
@@ -555,6 +609,9 @@ void Shell::Impl::Release() {
     pid = -1;
     exited = false;
     terminalClosed = false;
+    holding = false;
+    exitPutOff = false;
+    paced = false;
 }
 
 Shell::Shell() : impl_(std::make_unique<Impl>(*this)) {}
