@@ -452,6 +452,8 @@ def main():
     parser.add_argument("--pairs", type=int, default=8)
     parser.add_argument("--files", type=int, default=10000)
     parser.add_argument("--big-megabytes", type=int, default=1024)
+    parser.add_argument("--big-folder", default="/dev/shm" if os.path.isdir("/dev/shm") else None,
+                        help="where the big file and its copy live (default: memory)")
     parser.add_argument("--memory-files", type=int, default=20000)
     parser.add_argument("--favourites", type=int, default=5000)
     parser.add_argument("--log-megabytes", type=int, default=50)
@@ -476,12 +478,17 @@ def main():
                            small, args.pairs + 2, fresh=False, log_megabytes=args.log_megabytes,
                            wall_goal=1.10)
         if "big" in wanted:
-            big = os.path.join(root, "big")
-            make_big_file(big, args.big_megabytes)
-            sync_benchmark(args, screen, root, f"one {args.big_megabytes} MB file",
-                           big, max(4, args.pairs // 2), fresh=True, cpu_goal=0.05,
-                           wall_goal=1.02)
-            shutil.rmtree(big)
+            # On a shared disk the writeback of other programs swings a 1 GB copy by a factor of
+            # two either way; in memory both sides copy at the same steady speed, and what the
+            # program adds stands out the more.
+            big_root = tempfile.mkdtemp(prefix="qb-bench-big-", dir=args.big_folder)
+            try:
+                big = os.path.join(big_root, "big")
+                make_big_file(big, args.big_megabytes)
+                sync_benchmark(args, screen, big_root, f"one {args.big_megabytes} MB file",
+                               big, args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.02)
+            finally:
+                shutil.rmtree(big_root, ignore_errors=True)
         if "startup" in wanted:
             empty = Sandbox(root, "home-empty")
             empty.write_settings()
