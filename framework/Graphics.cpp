@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,22 @@ void FrameShape(internal::RasterSurface& surface, int x, int y, int width, int h
 
 QFont FontOf(const Graphics& g) {
     return internal::FontFor(g.TextFont, g.TextSize, g.Bold, g.Italic, g.Underline);
+}
+
+// The width of a text in a font on a device. Windows measure the same labels at every paint, and
+// measuring shapes the text anew each time.
+double TextWidth(const QFont& font, const QPaintDevice& device, const QString& text) {
+    constexpr std::size_t kRemembered = 512;
+    static QHash<QString, double> widths;
+    const QString key =
+        font.key() + QChar(0x1f) + QString::number(device.logicalDpiX()) + QChar(0x1f) + text;
+    if (const auto known = widths.constFind(key); known != widths.constEnd())
+        return *known;
+    if (static_cast<std::size_t>(widths.size()) >= kRemembered)
+        widths.clear();
+    const double width = QFontMetricsF(font, &device).horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
 }
 
 // Line breaks in the text always start a new line; a wrap width also breaks lines between words
@@ -204,10 +221,19 @@ void Graphics::DrawString(const std::string& text, int x, int y, int wrapWidth, 
     if (text.empty() || image.isNull())
         return;
     const QFont font = FontOf(*this);
+    const QFontMetrics metrics(font, &image);
+    const int lineHeight = metrics.ascent() + metrics.descent();
+    // Text that lies wholly outside the part being painted is not laid out at all; the margin
+    // covers glyphs that reach beyond the font's ascent, descent or the starting point.
+    const QRect area = impl_->surface.Writable();
+    const bool oneLine = (condense && wrapWidth > 0) ||
+                         (wrapWidth <= 0 && text.find_first_of("\r\n") == std::string::npos);
+    if (y - metrics.ascent() - lineHeight > area.bottom() || x - lineHeight > area.right() ||
+        (oneLine && y + metrics.descent() + lineHeight < area.top()))
+        return;
     const QStringList lines = LayOut(text, QFontMetricsF(font, &image), wrapWidth, condense);
-    const int lineHeight = TextHeight();
     QPainter painter(&image);
-    painter.setClipRect(impl_->surface.Writable());
+    painter.setClipRect(area);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(QColor(ForeColor.Red, ForeColor.Green, ForeColor.Blue));
@@ -216,8 +242,7 @@ void Graphics::DrawString(const std::string& text, int x, int y, int wrapWidth, 
 }
 
 double Graphics::StringWidth(const std::string& text) {
-    return QFontMetricsF(FontOf(*this), &impl_->surface.Image())
-        .horizontalAdvance(QString::fromStdString(text));
+    return TextWidth(FontOf(*this), impl_->surface.Image(), QString::fromStdString(text));
 }
 
 int Graphics::TextHeight() {

@@ -4,11 +4,69 @@
 #include "framework/NativeWidgets.h"
 #include "framework/Window.h"
 
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStringList>
+#include <QStyleOptionProgressBar>
 
 #include <algorithm>
 
 namespace fw {
+namespace {
+
+// The bar as the style draws it, kept for each value it has shown: a run shows the same hundred
+// values again and again, and the style's drawing of one costs far more than laying it over.
+// Whatever else the drawing depends on (size, state, palette, style) empties the store.
+class CachedProgressBar : public internal::ControlWidget<QProgressBar> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        const qreal ratio = devicePixelRatioF();
+        const QString look = QStringList{QString::number(option.rect.width()),
+                                         QString::number(option.rect.height()),
+                                         QString::number(ratio),
+                                         QString::number(static_cast<int>(option.state)),
+                                         QString::number(option.palette.cacheKey()),
+                                         QString::number(reinterpret_cast<quintptr>(style())),
+                                         QString::number(option.minimum),
+                                         QString::number(option.maximum),
+                                         QString::number(static_cast<int>(option.textVisible))}
+                                 .join(QChar(' '));
+        if (look != look_) {
+            look_ = look;
+            drawn_.clear();
+        }
+        const QString shown = QString::number(option.progress) + QChar(' ') + option.text;
+        auto found = drawn_.constFind(shown);
+        if (found == drawn_.constEnd()) {
+            if (drawn_.size() >= kKept)
+                drawn_.clear();
+            QImage image((QSizeF(option.rect.size()) * ratio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+            painter.end();
+            found = drawn_.insert(shown, image);
+        }
+        QPainter(this).drawImage(QPoint(0, 0), *found);
+    }
+
+private:
+    static constexpr qsizetype kKept = 128;
+    QString look_;
+    QHash<QString, QImage> drawn_;
+};
+
+} // namespace
 
 struct ProgressBar::Impl {
     QProgressBar* bar = nullptr;
@@ -16,7 +74,7 @@ struct ProgressBar::Impl {
 
 ProgressBar::ProgressBar(Window& window, std::string name)
     : Control(window, std::move(name)), impl_(std::make_unique<Impl>()) {
-    impl_->bar = new internal::ControlWidget<QProgressBar>(*this, NativeWidgets::Of(window));
+    impl_->bar = new CachedProgressBar(*this, NativeWidgets::Of(window));
     impl_->bar->setTextVisible(false);
     impl_->bar->setRange(0, 100);
     impl_->bar->setValue(0);

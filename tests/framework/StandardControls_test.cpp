@@ -4,14 +4,17 @@
 #include "framework/ContextualMenu.h"
 #include "framework/Control.h"
 #include "framework/EditField.h"
+#include "framework/FolderItem.h"
 #include "framework/GroupBox.h"
 #include "framework/InputSimulation.h"
 #include "framework/MenuItem.h"
 #include "framework/PagePanel.h"
+#include "framework/Picture.h"
 #include "framework/PopupMenu.h"
 #include "framework/ProgressBar.h"
 #include "framework/PushButton.h"
 #include "framework/RadioButton.h"
+#include "framework/Screenshot.h"
 #include "framework/Rectangle.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
@@ -351,6 +354,49 @@ TEST_F(StandardControlsTest, AProgressBarKeepsItsValueBetweenZeroAndItsMaximum) 
     bar.SetValue(80);
     bar.SetMaximum(50);
     EXPECT_EQ(bar.Value(), 50);
+}
+
+// The window as shown, read back as a picture.
+fw::PicturePtr WindowPicture(fw::Window& window, const testing_support::Sandbox& sandbox) {
+    const std::string path = sandbox.Root() + "/window.png";
+    if (!fw::SaveWindowImage(window, path, fw::Color(96, 112, 128), true))
+        return nullptr;
+    return fw::OpenAsPicture(fw::FolderItem::FromPath(path));
+}
+
+// A bar that showed other values first shows a value as a new bar set to it does, also after a
+// change of size or state.
+TEST_F(StandardControlsTest, AProgressBarShowsAValueAsABarSetStraightToIt) {
+    const testing_support::Sandbox sandbox;
+    fw::ProgressBar travelled(window, "Travelled");
+    Show();
+    struct Step {
+        std::vector<int> path;
+        int width;
+        bool enabled;
+    };
+    for (const Step& step : {Step{{10, 90, 40}, 200, true}, Step{{40}, 300, true},
+                             Step{{40}, 300, false}, Step{{40, 100, 0}, 300, false}}) {
+        travelled.SetBounds(10, 10, step.width, 20);
+        travelled.SetEnabled(step.enabled);
+        for (int value : step.path) {
+            travelled.SetValue(value);
+            ASSERT_NE(WindowPicture(window, sandbox), nullptr);
+        }
+        fw::ProgressBar direct(window, "Direct");
+        direct.SetBounds(10, 60, step.width, 20);
+        direct.SetEnabled(step.enabled);
+        direct.SetValue(step.path.back());
+        direct.SetVisible(true);
+        const fw::PicturePtr shown = WindowPicture(window, sandbox);
+        ASSERT_NE(shown, nullptr);
+        int differing = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < step.width; ++x)
+                differing += shown->Pixel(10 + x, 10 + y) != shown->Pixel(10 + x, 60 + y);
+        EXPECT_EQ(differing, 0) << "at " << step.path.back() << ", width " << step.width
+                                << (step.enabled ? "" : ", disabled");
+    }
 }
 
 TEST_F(StandardControlsTest, AControlOnAPageShowsOnlyWhileItsPageIsCurrent) {

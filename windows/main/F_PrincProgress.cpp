@@ -70,6 +70,7 @@ void F_Princ::Shell2_DataAvailable() {
 }
 
 void F_Princ::Timer1_Action() {
+    run_.Pacer.Flush();
     if (!FlecheRot)
         return;
     FlecheRot->Rotation += 0.18;

@@ -27,5 +27,8 @@ struct SyncRunState {
     double Base = 0;
     double Span = 100;
     double Shown = 0;
-    ProgressPacer Pacer{50};
+    // What a pass prints is shown with the turning icon's tick (every 100 ms), so that one paint
+    // shows both; the pacer's own interval, a little longer, shows what waits when a tick is
+    // late.
+    ProgressPacer Pacer{110};
 };
