@@ -49,6 +49,7 @@ public:
     int FindFavourite(const std::string& name) const;
     // Appends the favourite; returns its index.
     int AddFavourite(const Favourite& favourite);
+    int AddFavourite(Favourite&& favourite);
     // Each false, and nothing changes, when there is no favourite i.
     bool RemoveFavourite(int i);
     bool RenameFavourite(int i, const std::string& name);

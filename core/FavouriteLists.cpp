@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,16 +45,20 @@ int App::FindFavourite(const std::string& name) const {
 }
 
 int App::AddFavourite(const Favourite& favourite) {
-    SaveNames.push_back(favourite.Name);
-    SaveSource.push_back(favourite.Source);
-    SaveTarget.push_back(favourite.Target);
-    SaveTargetPath.push_back(favourite.TargetPath);
-    SaveSourcePath.push_back(favourite.SourcePath);
-    SaveTargetName.push_back(favourite.TargetName);
-    SaveSourceName.push_back(favourite.SourceName);
+    return AddFavourite(Favourite(favourite));
+}
+
+int App::AddFavourite(Favourite&& favourite) {
+    SaveNames.push_back(std::move(favourite.Name));
+    SaveSource.push_back(std::move(favourite.Source));
+    SaveTarget.push_back(std::move(favourite.Target));
+    SaveTargetPath.push_back(std::move(favourite.TargetPath));
+    SaveSourcePath.push_back(std::move(favourite.SourcePath));
+    SaveTargetName.push_back(std::move(favourite.TargetName));
+    SaveSourceName.push_back(std::move(favourite.SourceName));
     StandartMethods::AutoSyncMode.push_back(favourite.AutoSyncMode);
     StandartMethods::EveryHours.push_back(favourite.EveryHours);
-    StandartMethods::EveryDay.push_back(favourite.EveryDay);
+    StandartMethods::EveryDay.push_back(std::move(favourite.EveryDay));
     fileHoldsLists_ = false;
     return FavouriteCount() - 1;
 }

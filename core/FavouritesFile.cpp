@@ -72,6 +72,17 @@ public:
     void Set(Field field, std::string value) { steps_.emplace_back(field, std::move(value)); }
 
     void Result(std::string& alias, std::string& name, std::string& path) const {
+        // The form the program writes, the alias, then a name and a path: whether the alias
+        // resolves or not, the stored name and path are the outcome.
+        if (steps_.size() == 3 && steps_[0].first == Field::Alias &&
+            steps_[1].first == Field::Name && steps_[2].first == Field::Path &&
+            !steps_[1].second.empty() && !steps_[2].second.empty() &&
+            PluginMethods::PosixPathBound()) {
+            alias = steps_[0].second;
+            name = steps_[1].second;
+            path = steps_[2].second;
+            return;
+        }
         // Stand-ins for a resolved folder's path and name: no XML text holds a NUL.
         const std::string kPath("\0path", 5), kName("\0name", 5);
         std::string onlyAlias;
@@ -268,5 +279,5 @@ void App::ReadXmlNode(const fw::XmlNode& node) {
     }
     source.Result(favourite.Source, favourite.SourceName, favourite.SourcePath);
     target.Result(favourite.Target, favourite.TargetName, favourite.TargetPath);
-    AddFavourite(favourite);
+    AddFavourite(std::move(favourite));
 }

@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace fw::internal {
 
 WindowWidget::WindowWidget(Window& owner, Qt::WindowFlags flags)
@@ -86,9 +88,20 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     if (!stale.isEmpty())
         Render(stale.boundingRect());
     fresh_ -= asked;
+    // Only the part asked for is laid over, in bands of few rows: Qt hands a fill of many rows to
+    // threads of its pool and waits for them, which costs more than such a copy.
+    constexpr int kBandRows = 64;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, top, surface_);
+    const QRect shown(0, top, surface_.width(), surface_.height());
+    for (const QRect& piece : event->region()) {
+        const QRect part = piece & shown;
+        for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
+            const QRect band(part.left(), y, part.width(),
+                             std::min(kBandRows, part.bottom() + 1 - y));
+            painter.drawImage(band.topLeft(), surface_, band.translated(0, -top));
+        }
+    }
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
