@@ -47,11 +47,22 @@ void SetDesktopIdentity() {
     fw::SetApplicationIdentity(identity);
 }
 
+// Whatever ends the start-up first waits for the favourites read ahead of it.
+struct ForgetReadAheadAtEnd {
+    ForgetReadAheadAtEnd() = default;
+    ForgetReadAheadAtEnd(const ForgetReadAheadAtEnd&) = delete;
+    ForgetReadAheadAtEnd& operator=(const ForgetReadAheadAtEnd&) = delete;
+    ~ForgetReadAheadAtEnd() { App::ForgetFavouritesReadAhead(); }
+};
+
 } // namespace
 
 namespace Startup {
 
 int Main(int argc, char** argv) {
+    // The favourites are read while the toolkit starts.
+    App::ReadFavouritesAhead();
+    const ForgetReadAheadAtEnd forget;
     fw::Runtime runtime(argc, argv);
     // A second launch hands over to the running instance and ends without touching a file.
     if (!fw::ApplicationInstance::Claim(App::ProgramFolder()))

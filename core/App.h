@@ -60,6 +60,11 @@ public:
     // program's application object (app/QuillonbarrowApp.h) then opens the windows.
     void Event_Open() override;
 
+    // Starts reading the favourites file on a thread of its own, for the next ChargeList; a file
+    // that changes meanwhile is read again then.
+    static void ReadFavouritesAhead();
+    // Waits for such a reading and drops it.
+    static void ForgetFavouritesReadAhead();
     void ChargeList();
     void SaveList();
     void LoadPrefs();

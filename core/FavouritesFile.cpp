@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,30 @@ bool KeepAside(const fw::FolderItemPtr& file) {
             return true;
     }
     return false;
+}
+
+// The favourites file as read and parsed, with its stamp from before the reading.
+struct ReadFile {
+    std::string path;
+    fw::FileStamp stamp;
+    std::string text;
+    std::unique_ptr<fw::XmlDocument> document; // null when the file cannot be read as XML
+};
+
+ReadFile Read(const std::string& path) {
+    ReadFile read;
+    read.path = path;
+    read.stamp = fw::FileStamp::Of(path);
+    auto document = std::make_unique<fw::XmlDocument>();
+    if (fw::ReadWholeFile(path, read.text, kMaxFileBytes) && document->LoadXml(read.text))
+        read.document = std::move(document);
+    return read;
+}
+
+// The reading started ahead, while the toolkit starts.
+std::future<ReadFile>& ReadAhead() {
+    static std::future<ReadFile> ahead;
+    return ahead;
 }
 
 int NumberAtStart(const std::string& value) {
@@ -154,7 +180,23 @@ private:
 
 } // namespace
 
+void App::ReadFavouritesAhead() {
+    const fw::FolderItemPtr folder = ProgramFolder();
+    if (!folder || ReadAhead().valid())
+        return;
+    const std::string path = folder->Child(kFileName)->Path();
+    ReadAhead() = std::async(std::launch::async, [path] { return Read(path); });
+}
+
+void App::ForgetFavouritesReadAhead() {
+    if (ReadAhead().valid())
+        ReadAhead().get();
+}
+
 void App::ChargeList() {
+    ReadFile read;
+    if (ReadAhead().valid())
+        read = ReadAhead().get();
     RemoveAllFavourites();
     storedStamp_ = {};
     unreadableFileInPlace_ = false;
@@ -167,15 +209,17 @@ void App::ChargeList() {
     if (!file->Exists())
         return;
 
-    std::string text;
-    const fw::FileStamp stamp = fw::FileStamp::Of(file->Path());
-    fw::XmlDocument document;
+    // Read ahead of a change, or of another file, it is read again.
+    if (read.path != file->Path() || read.stamp != fw::FileStamp::Of(file->Path()))
+        read = Read(file->Path());
     // A file of another kind would be replaced by the next store: it is kept aside as well.
-    if (!fw::ReadWholeFile(file->Path(), text, kMaxFileBytes) || !document.LoadXml(text) ||
-        document.DocumentElement().LocalName() != kRootName) {
+    if (!read.document || read.document->DocumentElement().LocalName() != kRootName) {
         unreadableFileInPlace_ = !KeepAside(file);
         return;
     }
+    const fw::XmlDocument& document = *read.document;
+    const fw::FileStamp& stamp = read.stamp;
+    const std::string& text = read.text;
     const fw::XmlNode root = document.DocumentElement();
     const int count = root.ChildCount();
     for (int i = 0; i < count; ++i) {

@@ -2,9 +2,12 @@
 
 #include "core/PluginMethods.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -60,6 +63,47 @@ TEST_F(FavouritesTest, WrittenFavouritesReadBackUnchanged) {
         EXPECT_EQ(StandartMethods::AutoSyncMode[i], 2);
         EXPECT_EQ(StandartMethods::EveryHours[i], 6);
         EXPECT_EQ(StandartMethods::EveryDay[i], "3-540");
+    }
+}
+
+// Read ahead while the program starts, the file is loaded as it stands when the lists are loaded.
+TEST_F(FavouritesTest, AFileReadAheadIsLoadedAsItStandsAtTheLoad) {
+    const std::string one = Document(Element("one", "<source>47 </source><target>47 </target>"));
+    const std::string two = Document(Element("two", "<source>47 </source><target>47 </target>") +
+                                     Element("three", "<source>47 </source><target>47 </target>"));
+    const std::string swapped =
+        Document(Element("owt", "<source>47 </source><target>47 </target>"));
+    struct Case {
+        const char* what;
+        std::function<void()> before, after;
+        std::vector<std::string> names;
+    };
+    const std::string path = FavouritesPath();
+    const Case cases[] = {
+        {"unchanged", [&] { WriteFavourites(one); }, [] {}, {"one"}},
+        {"rewritten longer",
+         [&] { WriteFavourites(one); },
+         [&] { WriteFavourites(two); },
+         {"two", "three"}},
+        {"replaced by another of the same size",
+         [&] { WriteFavourites(Document(Element("one", ""))); },
+         [&] {
+             sandbox.Write("home/.local/share/Quillonbarrow/new.xml", Document(Element("eno", "")));
+             std::filesystem::rename(sandbox.Data() + "/Quillonbarrow/new.xml", path);
+         },
+         {"eno"}},
+        {"removed", [&] { WriteFavourites(one); }, [&] { std::filesystem::remove(path); }, {}},
+        {"made after", [] {}, [&] { WriteFavourites(swapped); }, {"owt"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        c.before();
+        App::ReadFavouritesAhead();
+        // Long enough for the reading to have ended before the change.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        c.after();
+        app->ChargeList();
+        EXPECT_EQ(app->SaveNames, c.names) << c.what;
     }
 }
 
