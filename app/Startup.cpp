@@ -13,6 +13,7 @@
 #include "framework/SpecialFolder.h"
 #include "windows/main/F_Princ.h"
 
+#include <future>
 #include <iostream>
 
 namespace {
@@ -64,15 +65,18 @@ int Main(int argc, char** argv) {
     App::ReadFavouritesAhead();
     const ForgetReadAheadAtEnd forget;
     fw::Runtime runtime(argc, argv);
-    // A second launch hands over to the running instance and ends without touching a file.
-    if (!fw::ApplicationInstance::Claim(App::ProgramFolder()))
-        return 0;
-    RemoveUnfinishedSaves();
+    // Whether this process is the instance is asked on a thread of its own while the windows are
+    // built; a second launch hands over to the running instance and ends without touching a file
+    // or showing anything.
+    std::future<bool> instance = std::async(
+        std::launch::async, [] { return fw::ApplicationInstance::Claim(App::ProgramFolder()); });
     fw::FolderItemPtr bundle = fw::BundleFolder();
     SetDesktopIdentity();
 
     std::string error;
     if (!bundle || !PluginMethods::Bind(bundle->Child("plugins"), error)) {
+        if (!instance.get())
+            return 0;
         const std::string message = "Quillonbarrow cannot start: " + error;
         std::cerr << message << std::endl;
         fw::MsgBox(message);
@@ -86,6 +90,9 @@ int Main(int argc, char** argv) {
     app.SetMenuBar(&MenuBar1::Instance());
     AppMenuCommands::AddMenuHandlers(app);
     F_Princ::Instance();
+    if (!instance.get())
+        return 0;
+    RemoveUnfinishedSaves();
     return runtime.Run();
 }
 

@@ -5,9 +5,7 @@
 #include "framework/QtConversions.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QDBusVirtualObject>
 #include <QString>
 
@@ -81,6 +79,13 @@ std::unique_ptr<EventObject>& Served() {
     return object;
 }
 
+// A request to the bus itself, which any thread may make.
+QDBusMessage BusRequest(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
 bool& NameHeld() {
     static bool held = false;
     return held;
@@ -94,13 +99,16 @@ AppleEventService::NameClaim AppleEventService::ClaimName() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return NameClaim::NoBus;
-    QDBusConnectionInterface* daemon = bus.interface();
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        daemon->registerService(QLatin1String(BusName), QDBusConnectionInterface::DontQueueService,
-                                QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid())
+    // Neither queued for the name nor to be replaced in it.
+    constexpr uint kDoNotQueue = 4;
+    constexpr uint kPrimaryOwner = 1;
+    constexpr uint kAlreadyOwner = 4;
+    const QDBusMessage reply = bus.call(BusRequest(QStringLiteral("RequestName"))
+                                        << QString::fromLatin1(BusName) << kDoNotQueue);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return NameClaim::NoBus;
-    if (reply.value() != QDBusConnectionInterface::ServiceRegistered)
+    const uint outcome = reply.arguments().at(0).toUInt();
+    if (outcome != kPrimaryOwner && outcome != kAlreadyOwner)
         return NameClaim::HeldByAnother;
     NameHeld() = true;
     return NameClaim::Claimed;
@@ -144,7 +152,7 @@ bool AppleEventService::Register(std::string* error) {
 void AppleEventService::Unregister() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (NameHeld())
-        bus.unregisterService(QLatin1String(BusName));
+        bus.call(BusRequest(QStringLiteral("ReleaseName")) << QString::fromLatin1(BusName));
     NameHeld() = false;
     if (!Served())
         return;

@@ -21,6 +21,7 @@ public:
 
     enum class NameClaim { Claimed, HeldByAnother, NoBus };
     // Takes the bus name without serving anything yet: the name marks the one running instance.
+    // Any thread may claim it, or ask the owner to come to the front.
     static NameClaim ClaimName();
     // Asks the instance that holds the name to come to the front; false when it cannot be asked.
     static bool AskOwnerToReopen();
