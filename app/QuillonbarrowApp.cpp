@@ -10,9 +10,10 @@ QuillonbarrowApp& QuillonbarrowApp::Instance() {
 
 void QuillonbarrowApp::Event_Open() {
     App::Event_Open();
+    // The check answers later in any case; the main window does not wait for it to be asked.
+    F_Princ::Instance().Show();
     if (StandartMethods::VerifMAJ)
         CheckUpdates();
-    F_Princ::Instance().Show();
 }
 
 // A second launch of the program comes here instead: the main window is brought to the front,
