@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
-#include <QStringList>
 #include <QStyleOptionProgressBar>
 
 #include <algorithm>
@@ -29,16 +28,14 @@ protected:
         QStyleOptionProgressBar option;
         initStyleOption(&option);
         const qreal ratio = devicePixelRatioF();
-        const QString look = QStringList{QString::number(option.rect.width()),
-                                         QString::number(option.rect.height()),
-                                         QString::number(ratio),
-                                         QString::number(static_cast<int>(option.state)),
-                                         QString::number(option.palette.cacheKey()),
-                                         QString::number(reinterpret_cast<quintptr>(style())),
-                                         QString::number(option.minimum),
-                                         QString::number(option.maximum),
-                                         QString::number(static_cast<int>(option.textVisible))}
-                                 .join(QChar(' '));
+        const Look look{option.rect.size(),
+                        ratio,
+                        option.state.toInt(),
+                        option.palette.cacheKey(),
+                        style(),
+                        option.minimum,
+                        option.maximum,
+                        option.textVisible};
         if (look != look_) {
             look_ = look;
             drawn_.clear();
@@ -61,8 +58,21 @@ protected:
     }
 
 private:
+    // What the drawing depends on besides the value.
+    struct Look {
+        QSize size;
+        qreal ratio = 0;
+        unsigned state = 0;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        int minimum = 0;
+        int maximum = 0;
+        bool textVisible = false;
+        bool operator==(const Look&) const = default;
+    };
+
     static constexpr qsizetype kKept = 128;
-    QString look_;
+    Look look_;
     QHash<QString, QImage> drawn_;
 };
 
