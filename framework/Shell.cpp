@@ -31,8 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 // Close: how long the group has to end after SIGTERM before it gets SIGKILL.
 constexpr auto kGrace = std::chrono::milliseconds(1000);
-// Once the command has exited, a leftover process may still hold the terminal open; the run
-// completes when the terminal has been silent this long, and a chatty leftover holds it back no
+// Once the command has exited, a leftover process may still hold its output open; the run
+// completes when the output has been silent this long, and a chatty leftover holds it back no
 // longer than the limit.
 constexpr int kQuietMs = 300;
 constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
@@ -40,14 +40,20 @@ constexpr auto kLeftoverLimit = std::chrono::milliseconds(3000);
 constexpr int kExitPollMs = 50;
 // At most this much output is taken per event, so a flood of output leaves the loop responsive.
 constexpr std::size_t kReadPerEvent = 1 << 20;
+// The command's output goes into a pipe of this size where the system allows it, so that a chatty
+// command can run ahead of the reader for a good while instead of filling a terminal's 15 KB.
+constexpr int kOutputCapacity = 1 << 20;
 // Between two reads of a running command's output: output gathers for a moment, so that a chatty
-// command raises fewer, larger events, and the reads follow a clock rather than each write. A
-// terminal holds only some 15 KB, and a command that fills it waits: after an event that took more
-// than a small part of that the next read comes sooner. Once a read finds nothing, the terminal is
-// watched until output comes again.
-constexpr int kPaceMs = 5;
-constexpr int kBusyPaceMs = 1;
-constexpr std::size_t kPacedBelow = 512;
+// command raises fewer, larger events and the reads follow a clock rather than each write. The
+// pause is kept well below the time the command needs to fill the pipe at a few MB a second. Once
+// a read finds nothing, the pipe is watched until output comes again.
+constexpr int kLongestPaceMs = 16;
+constexpr long long kFastestOutputPerSecond = 8 << 20;
+
+int PaceFor(int capacity) {
+    return static_cast<int>(
+        std::clamp<long long>(capacity * 1000LL / kFastestOutputPerSecond, 1, kLongestPaceMs));
+}
 
 int StatusCode(int status) {
     if (WIFEXITED(status))
@@ -89,45 +95,39 @@ int Reap(pid_t pid) {
     return StatusCode(status);
 }
 
-// Appends what fd has to offer, up to limit bytes; true when every writer has gone (EOF, or EIO
-// on a terminal whose other side is closed).
-bool ReadAvailable(int fd, std::string& output, std::size_t limit) {
+// Appends data with every line feed written CR LF, as a terminal's output processing does.
+void AppendAsTerminal(std::string& output, const char* data, std::size_t size) {
+    const char* end = data + size;
+    while (data < end) {
+        const char* feed = static_cast<const char*>(std::memchr(data, '\n', end - data));
+        if (!feed) {
+            output.append(data, end);
+            return;
+        }
+        output.append(data, feed);
+        output.append("\r\n", 2);
+        data = feed + 1;
+    }
+}
+
+// Appends what fd has to offer, up to limit bytes, with line feeds as CR LF when asTerminal; true
+// when every writer has gone (EOF, or EIO on a terminal whose other side is closed).
+bool ReadAvailable(int fd, std::string& output, std::size_t limit, bool asTerminal = false) {
     char buffer[65536];
     std::size_t taken = 0;
     while (taken < limit) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, limit - taken));
         if (count > 0) {
-            output.append(buffer, static_cast<std::size_t>(count));
+            if (asTerminal)
+                AppendAsTerminal(output, buffer, static_cast<std::size_t>(count));
+            else
+                output.append(buffer, static_cast<std::size_t>(count));
             taken += static_cast<std::size_t>(count);
         } else if (count == 0) {
             return true;
         } else if (errno != EINTR) {
             return errno != EAGAIN;
         }
-    }
-    return false;
-}
-
-// Appends what the terminal holds for its reader, up to limit bytes, without a read that finds it
-// empty: such a read first waits for the terminal to pass on what is on its way, a wait that costs
-// more than the read. When the terminal holds nothing yet (its other side may be closed), reads as
-// ReadAvailable does; true when every writer has gone.
-bool ReadHeld(int fd, std::string& output, std::size_t limit) {
-    int held = 0;
-    if (::ioctl(fd, FIONREAD, &held) != 0 || held <= 0)
-        return ReadAvailable(fd, output, limit);
-    char buffer[65536];
-    std::size_t taken = 0;
-    while (held > 0 && taken < limit) {
-        std::size_t wanted =
-            std::min({static_cast<std::size_t>(held), sizeof buffer, limit - taken});
-        ssize_t count = ::read(fd, buffer, wanted);
-        if (count <= 0)
-            return count == 0 || (errno != EINTR && errno != EAGAIN);
-        output.append(buffer, static_cast<std::size_t>(count));
-        taken += static_cast<std::size_t>(count);
-        if (::ioctl(fd, FIONREAD, &held) != 0)
-            break;
     }
     return false;
 }
@@ -230,18 +230,21 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
 }
 
 // Starts path with arguments leading its own session, the terminal at terminalPath its
-// controlling terminal (a session leader opening a terminal takes it) and its input and output.
+// controlling terminal (a session leader opening a terminal takes it) and its input, and output
+// its stdout and stderr.
 pid_t SpawnOnTerminal(const std::string& path, const std::vector<std::string>& arguments,
-                      const std::string& terminalPath) {
+                      const std::string& terminalPath, int output) {
+    output = Lift(output);
     pid_t pid = -1;
     posix_spawn_file_actions_t actions;
-    if (::posix_spawn_file_actions_init(&actions) != 0)
-        return -1;
-    if (::posix_spawn_file_actions_addopen(&actions, 0, terminalPath.c_str(), O_RDWR, 0) == 0 &&
-        ::posix_spawn_file_actions_adddup2(&actions, 0, 1) == 0 &&
-        ::posix_spawn_file_actions_adddup2(&actions, 0, 2) == 0)
-        pid = SpawnWith(path, arguments, actions, POSIX_SPAWN_SETSID);
-    ::posix_spawn_file_actions_destroy(&actions);
+    if (output >= 0 && ::posix_spawn_file_actions_init(&actions) == 0) {
+        if (::posix_spawn_file_actions_addopen(&actions, 0, terminalPath.c_str(), O_RDWR, 0) == 0 &&
+            ::posix_spawn_file_actions_adddup2(&actions, output, 1) == 0 &&
+            ::posix_spawn_file_actions_adddup2(&actions, output, 2) == 0)
+            pid = SpawnWith(path, arguments, actions, POSIX_SPAWN_SETSID);
+        ::posix_spawn_file_actions_destroy(&actions);
+    }
+    CloseFd(output);
     return pid;
 }
 
@@ -347,21 +350,28 @@ struct Shell::Impl {
     unsigned generation = 0;
     std::shared_ptr<bool> life = std::make_shared<bool>(true);
 
-    // The run under way: the child leads its own session and process group, id pid.
+    // The run under way: the child leads its own session and process group, id pid. Its stdout
+    // and stderr go into one pipe; the terminal is its input and carries only what is written to
+    // /dev/tty (a password prompt).
     pid_t pid = -1;
-    int terminal = -1; // master side of the child's terminal
-    int exitFd = -1;   // pidfd, readable once the child has exited
+    int outputPipe = -1; // read end of the child's stdout and stderr
+    int terminal = -1;   // master side of the child's terminal
+    int exitFd = -1;     // pidfd, readable once the child has exited
+    int paceMs = 1;
     QPointer<QSocketNotifier> outputNotifier;
+    QPointer<QSocketNotifier> terminalNotifier;
     QPointer<QSocketNotifier> exitNotifier;
     QPointer<QTimer> exitPoll;
     QPointer<QTimer> quiet;
     QPointer<QTimer> pace;
     bool exited = false;
     Clock::time_point exitedAt;
-    bool terminalClosed = false;
+    bool outputClosed = false;   // every writer of the pipe has gone
+    bool terminalClosed = false; // every holder of the terminal has gone
     // While an event is raised the output is not read; the exit is put off until it returns.
     bool holding = false;
     bool exitPutOff = false;
+    bool terminalPutOff = false;
     bool paced = false; // the next read waits for pace
 
     // Raises an event; false when the handler closed, restarted or destroyed the shell. The run's
@@ -381,6 +391,7 @@ struct Shell::Impl {
 
     void Start(const std::string& command);
     void OnOutput();
+    void OnTerminalOutput();
     void OnExitSignal();
     void Finish();
     void Stop();
@@ -389,11 +400,13 @@ struct Shell::Impl {
     void Hold();
     void Resume();
     void AwaitQuiet();
+    void ReadTerminal();
 };
 
 namespace {
 
-// A terminal for the child: line feeds become CR LF, nothing is echoed (nobody types).
+// A terminal for the child: nothing is echoed (nobody types); what is written to it comes with
+// line feeds as CR LF.
 bool OpenTerminal(int& master, int& slave, std::string& slavePath) {
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
@@ -422,32 +435,56 @@ bool OpenTerminal(int& master, int& slave, std::string& slavePath) {
     return false;
 }
 
+// A pipe for the child's output, as large as the system allows up to kOutputCapacity, our end
+// not blocking; its capacity, or -1 when there is no pipe.
+int OpenOutputPipe(int& readEnd, int& writeEnd) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    readEnd = ends[0];
+    writeEnd = ends[1];
+    ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(writeEnd, F_SETPIPE_SZ, kOutputCapacity);
+    return ::fcntl(writeEnd, F_GETPIPE_SZ);
+}
+
 } // namespace
 
 void Shell::Impl::Start(const std::string& command) {
     // A handler of the last run's end may start this one while that event is still raised.
     holding = false;
     exitPutOff = false;
+    terminalPutOff = false;
     paced = false;
     int slave = -1;
+    int pipeInput = -1;
     std::string slavePath;
-    if (!OpenTerminal(terminal, slave, slavePath)) {
+    int capacity = OpenOutputPipe(outputPipe, pipeInput);
+    if (capacity < 0 || !OpenTerminal(terminal, slave, slavePath)) {
+        CloseFd(outputPipe);
+        CloseFd(pipeInput);
         FailStart();
         return;
     }
+    paceMs = PaceFor(capacity);
     // The settings made on slave hold while it stays open, until the child has the terminal.
-    pid = SpawnOnTerminal("/bin/sh", {"sh", "-c", command}, slavePath);
-    // Only the child holds the terminal now, so the master reads EIO once the child's side closes.
+    pid = SpawnOnTerminal("/bin/sh", {"sh", "-c", command}, slavePath, pipeInput);
+    // Only the child holds the pipe and the terminal now, so they end once the child's side does.
     ::close(slave);
+    ::close(pipeInput);
     if (pid < 0) {
+        CloseFd(outputPipe);
         CloseFd(terminal);
         FailStart();
         return;
     }
     QObject* parent = QCoreApplication::instance();
-    outputNotifier = new QSocketNotifier(terminal, QSocketNotifier::Read, parent);
+    outputNotifier = new QSocketNotifier(outputPipe, QSocketNotifier::Read, parent);
     QObject::connect(outputNotifier, &QSocketNotifier::activated, outputNotifier,
                      [this] { OnOutput(); });
+    terminalNotifier = new QSocketNotifier(terminal, QSocketNotifier::Read, parent);
+    QObject::connect(terminalNotifier, &QSocketNotifier::activated, terminalNotifier,
+                     [this] { OnTerminalOutput(); });
     exitFd = OpenPidFd(pid);
     if (exitFd >= 0) {
         exitNotifier = new QSocketNotifier(exitFd, QSocketNotifier::Read, parent);
@@ -465,8 +502,8 @@ void Shell::Impl::Start(const std::string& command) {
     pace->setSingleShot(true);
     QObject::connect(pace, &QTimer::timeout, pace, [this] {
         paced = false;
-        // While an event is raised, its return watches the terminal again.
-        if (outputNotifier && !terminalClosed && !holding)
+        // While an event is raised, its return watches the pipe again.
+        if (outputNotifier && !outputClosed && !holding)
             OnOutput();
     });
 }
@@ -484,8 +521,7 @@ void Shell::Impl::FailStart() {
 
 void Shell::Impl::OnOutput() {
     std::size_t before = output.size();
-    bool closed = exited ? ReadAvailable(terminal, output, kReadPerEvent)
-                         : ReadHeld(terminal, output, kReadPerEvent);
+    bool closed = ReadAvailable(outputPipe, output, kReadPerEvent, true);
     const std::size_t taken = output.size() - before;
     paced = !closed && !exited && pace && taken > 0;
     if (paced)
@@ -493,7 +529,7 @@ void Shell::Impl::OnOutput() {
     if (output.size() > before && !Raise(&Shell::Event_DataAvailable))
         return;
     if (closed) {
-        terminalClosed = true;
+        outputClosed = true;
         outputNotifier->setEnabled(false);
         if (!exited)
             OnExitSignal();
@@ -503,10 +539,34 @@ void Shell::Impl::OnOutput() {
         outputNotifier->setEnabled(true);
         AwaitQuiet();
     } else if (paced) {
-        pace->start(taken < kPacedBelow ? kPaceMs : kBusyPaceMs);
+        pace->start(paceMs);
     } else {
         outputNotifier->setEnabled(true);
     }
+}
+
+// Appends what was written to the terminal; once nobody holds it, it is no longer watched.
+void Shell::Impl::ReadTerminal() {
+    if (terminalClosed || terminal < 0)
+        return;
+    if (ReadAvailable(terminal, output, kReadPerEvent)) {
+        terminalClosed = true;
+        if (terminalNotifier)
+            terminalNotifier->setEnabled(false);
+    }
+}
+
+void Shell::Impl::OnTerminalOutput() {
+    if (holding) {
+        // Watched again once the event has returned.
+        terminalPutOff = true;
+        terminalNotifier->setEnabled(false);
+        return;
+    }
+    std::size_t before = output.size();
+    ReadTerminal();
+    if (output.size() > before)
+        Raise(&Shell::Event_DataAvailable);
 }
 
 void Shell::Impl::OnExitSignal() {
@@ -530,8 +590,8 @@ void Shell::Impl::OnExitSignal() {
     if (pace)
         pace->stop();
     paced = false;
-    // The rest of the output is read at once: the run ends as soon as the terminal is closed.
-    if (terminalClosed)
+    // The rest of the output is read at once: the run ends as soon as the pipe is closed.
+    if (outputClosed)
         Finish();
     else
         OnOutput();
@@ -547,8 +607,9 @@ void Shell::Impl::Finish() {
     if (pid <= 0)
         return;
     std::size_t before = output.size();
-    if (!terminalClosed)
-        ReadAvailable(terminal, output, kReadPerEvent);
+    if (!outputClosed)
+        ReadAvailable(outputPipe, output, kReadPerEvent, true);
+    ReadTerminal();
     if (output.size() > before && !Raise(&Shell::Event_DataAvailable))
         return;
     // The run ends with its group; the leader is still an unreaped zombie, so the id is ours.
@@ -568,6 +629,8 @@ void Shell::Impl::Stop() {
         WaitGroupEnd(pid, Clock::now() + kGrace);
     }
     // What the command wrote up to its end stays in Result, though no event tells of it.
+    if (!outputClosed)
+        ReadAvailable(outputPipe, output, SIZE_MAX, true);
     if (!terminalClosed)
         ReadAvailable(terminal, output, SIZE_MAX);
     errorCode = Reap(pid);
@@ -585,7 +648,10 @@ void Shell::Impl::Hold() {
 void Shell::Impl::Resume() {
     holding = false;
     if (outputNotifier)
-        outputNotifier->setEnabled(!terminalClosed && !paced);
+        outputNotifier->setEnabled(!outputClosed && !paced);
+    if (terminalPutOff && terminalNotifier && !terminalClosed)
+        terminalNotifier->setEnabled(true);
+    terminalPutOff = false;
     if (exitPutOff && !exited) {
         if (exitNotifier)
             exitNotifier->setEnabled(true);
@@ -593,24 +659,28 @@ void Shell::Impl::Resume() {
             exitPoll->start(kExitPollMs);
     }
     exitPutOff = false;
-    if (quiet && exited && !terminalClosed)
+    if (quiet && exited && !outputClosed)
         AwaitQuiet();
 }
 
 void Shell::Impl::Release() {
     ++generation;
     Dispose(outputNotifier);
+    Dispose(terminalNotifier);
     Dispose(exitNotifier);
     Dispose(exitPoll);
     Dispose(quiet);
     Dispose(pace);
+    CloseFd(outputPipe);
     CloseFd(terminal);
     CloseFd(exitFd);
     pid = -1;
     exited = false;
+    outputClosed = false;
     terminalClosed = false;
     holding = false;
     exitPutOff = false;
+    terminalPutOff = false;
     paced = false;
 }
 
@@ -625,7 +695,7 @@ void Shell::Execute(const std::string& command) {
     impl_->output.clear();
     impl_->unread = 0;
     impl_->errorCode = -1;
-    // Any mode other than 0 runs asynchronously on a terminal.
+    // Any mode other than 0 runs asynchronously, with a terminal of its own.
     if (Mode == 0)
         impl_->errorCode = RunCollecting({"/bin/sh", "-c", command}, &impl_->output);
     else

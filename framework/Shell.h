@@ -9,8 +9,9 @@ namespace fw {
 
 // A shell command line run by /bin/sh -c.
 // Mode 0 waits for the command. Mode 2 (interactive) runs it as an asynchronous child in its own
-// process group on a terminal, stdout and stderr merged, line feeds delivered as CR LF:
-// DataAvailable as output arrives, Completed once after the last output.
+// session and process group with a terminal of its own as its controlling terminal and input;
+// stdout, stderr and what is written to /dev/tty are merged and delivered as a terminal delivers
+// them, line feeds as CR LF: DataAvailable as output arrives, Completed once after the last output.
 class Shell {
 public:
     Shell();

@@ -107,11 +107,18 @@ TEST_F(ShellTest, OutputArrivesBeforeTheCommandEnds) {
     EXPECT_FALSE(shell.IsRunning());
 }
 
+// Output comes in the order written, stdout and stderr merged, every line feed as CR LF (also one
+// after a CR, and one at the end of a large read), with a terminal as the command's input.
 TEST_F(ShellTest, DeliversOutputAsATerminal) {
     Recording shell;
-    shell.Execute("echo out; echo err >&2; [ -t 0 ] && [ -t 1 ] && [ -t 2 ] && echo tty");
+    shell.Execute("echo out; echo err >&2; printf 'a\\r\\n\\n'; [ -t 0 ] && echo tty; "
+                  "head -c 70000 /dev/zero | tr '\\0' '\\n'");
     ASSERT_TRUE(fw::ProcessEventsUntil([&] { return shell.completions > 0; }, kWaitMs));
-    EXPECT_EQ(shell.Result(), "out\r\nerr\r\ntty\r\n");
+    std::string feeds;
+    for (int i = 0; i < 70000; ++i)
+        feeds += "\r\n";
+    EXPECT_TRUE(shell.Result() == "out\r\nerr\r\na\r\r\n\r\ntty\r\n" + feeds);
+    EXPECT_EQ(shell.received, shell.Result());
 }
 
 // A prompt that writes to /dev/tty (a password asked by ssh) reaches the output too.
