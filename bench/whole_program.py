@@ -10,6 +10,7 @@ reports the minimum, median and maximum of the per-pair ratios and its goal.
 """
 
 import argparse
+import ctypes
 import glob
 import os
 import select
@@ -26,6 +27,32 @@ from Xlib.ext import xtest
 
 ENDED = b"Synchronnisation completed : "
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+IN_MODIFY, IN_CREATE, IN_MOVED_TO = 0x2, 0x100, 0x80
+
+
+class FolderWatch:
+    """Wakes a waiter when a file of a folder is written, made or moved in (inotify), so that
+    waiting for the day log's end line takes no CPU away from the rsync being timed."""
+
+    def __init__(self, folder):
+        libc = ctypes.CDLL("libc.so.6", use_errno=True)
+        self.fd = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.fd < 0 or libc.inotify_add_watch(self.fd, folder.encode(),
+                                                 IN_MODIFY | IN_CREATE | IN_MOVED_TO) < 0:
+            raise OSError(ctypes.get_errno(), "inotify")
+
+    def drain(self):
+        try:
+            while os.read(self.fd, 65536):
+                pass
+        except BlockingIOError:
+            pass
+
+    def wait(self, seconds):
+        select.select([self.fd], [], [], seconds)
+
+    def close(self):
+        os.close(self.fd)
 
 
 def alias_text(path):
@@ -162,6 +189,7 @@ class Program:
         self.mapped, self.window = screen.wait_mapped(self.process.pid)
         self.ended_runs = 0
         self.log_offset = 0
+        self.log_watch = FolderWatch(sandbox.logs)
 
     def startup_time(self):
         return self.mapped - self.started
@@ -234,10 +262,13 @@ class Program:
         else:
             self.start_with_button(screen)
         deadline = started + 600
-        while self.count_ended_runs() == before:
+        while True:
+            self.log_watch.drain()
+            if self.count_ended_runs() != before:
+                break
             if time.monotonic() > deadline or self.process.poll() is not None:
                 raise RuntimeError("the run did not end")
-            time.sleep(0.0005)
+            self.log_watch.wait(1.0)
         wall = time.monotonic() - started
         own, children = (after - early for after, early in zip(self.cpu(), cpu_before))
         # The window goes back to its idle page before the next run.
@@ -245,6 +276,7 @@ class Program:
         return wall, own, children
 
     def stop(self):
+        self.log_watch.close()
         self.process.send_signal(signal.SIGTERM)
         try:
             self.process.wait(30)
@@ -341,7 +373,7 @@ def trigger_of(pair):
 
 
 def sync_benchmark(args, screen, root, label, source, pairs, fresh, log_megabytes=0,
-                   cpu_goal=None, wall_goal=None):
+                   cpu_goal=None, wall_goal=None, warm_ups=1):
     sandbox = Sandbox(root, f"home-sync-{len(Report.rows)}")
     target = os.path.join(root, "target")
     fresh_target(target)
@@ -351,8 +383,12 @@ def sync_benchmark(args, screen, root, label, source, pairs, fresh, log_megabyte
         sandbox.write_day_log(log_megabytes << 20)
     command = rsync_command(args.bundle, source, target)
     # Both sides start with the source in the page cache and, with nothing to do, the target
-    # already in step.
-    run_alone(command)
+    # already in step; a copy into memory also needs the machine to have handed this system the
+    # pages it writes, which takes the first few copies.
+    for _ in range(warm_ups):
+        if fresh:
+            fresh_target(target)
+        run_alone(command)
     program = Program(args.bundle, sandbox, screen)
     program.wait_ready()
     ratios, cpu_ratios, by_trigger = [], [], {"sender": [], "button": []}
@@ -480,13 +516,15 @@ def main():
         if "big" in wanted:
             # On a shared disk the writeback of other programs swings a 1 GB copy by a factor of
             # two either way; in memory both sides copy at the same steady speed, and what the
-            # program adds stands out the more.
+            # program adds stands out the more. Even there one copy takes 10 % more or less than
+            # the next on a shared machine, so this row takes three times the pairs.
             big_root = tempfile.mkdtemp(prefix="qb-bench-big-", dir=args.big_folder)
             try:
                 big = os.path.join(big_root, "big")
                 make_big_file(big, args.big_megabytes)
                 sync_benchmark(args, screen, big_root, f"one {args.big_megabytes} MB file",
-                               big, args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.02)
+                               big, 3 * args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.02,
+                               warm_ups=4)
             finally:
                 shutil.rmtree(big_root, ignore_errors=True)
         if "startup" in wanted:
