@@ -9,6 +9,7 @@
 #include "framework/ApplicationInstance.h"
 #include "framework/FileType.h"
 #include "framework/Localization.h"
+#include "framework/Picture.h"
 #include "framework/Resources.h"
 #include "framework/SpecialFolder.h"
 #include "windows/main/F_Princ.h"
@@ -71,6 +72,8 @@ int Main(int argc, char** argv) {
     std::future<bool> instance = std::async(
         std::launch::async, [] { return fw::ApplicationInstance::Claim(App::ProgramFolder()); });
     fw::FolderItemPtr bundle = fw::BundleFolder();
+    // The main window's pictures are decoded while the windows are built.
+    const std::future<void> pictures = fw::DecodeAhead(F_Princ::PicturesOfOpen());
     SetDesktopIdentity();
 
     std::string error;

@@ -29,17 +29,17 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
-// Loads the image plug-ins and reads the fonts the system has while the start-up does other work:
-// the first window needs them (the application's icon and Qt's menu bar ask every image plug-in
-// about their pictures).
+// Reads the fonts the system has and loads the image plug-ins while the start-up does other work:
+// the first window needs them (Qt's menu bar asks every image plug-in about its pictures). The
+// plug-ins come last, as reading any picture waits while they load.
 std::thread systemReader;
 
 void ReadWhatTheFirstWindowNeeds() {
+    QFontDatabase::families();
     QByteArray pngSignature("\x89PNG\r\n\x1a\n");
     QBuffer picture(&pngSignature);
     picture.open(QIODevice::ReadOnly);
     QImageReader::imageFormat(&picture);
-    QFontDatabase::families();
 }
 
 QString ToQt(const std::string& text) {

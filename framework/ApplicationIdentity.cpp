@@ -12,6 +12,8 @@ ApplicationIdentity& Identity() {
     return identity;
 }
 
+bool iconApplied = true;
+
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -25,8 +27,16 @@ void SetApplicationIdentity(const ApplicationIdentity& identity) {
         QCoreApplication::setApplicationName(ToQt(identity.WindowClass));
     if (!identity.DesktopEntry.empty())
         QGuiApplication::setDesktopFileName(ToQt(identity.DesktopEntry));
-    if (identity.IconFile && identity.IconFile->Exists())
-        QGuiApplication::setWindowIcon(QIcon(ToQt(identity.IconFile->Path())));
+    iconApplied = false;
+}
+
+void internal::ApplyApplicationIcon() {
+    if (iconApplied)
+        return;
+    iconApplied = true;
+    const FolderItemPtr& file = Identity().IconFile;
+    if (file && file->Exists())
+        QGuiApplication::setWindowIcon(QIcon(ToQt(file->Path())));
 }
 
 const ApplicationIdentity& CurrentApplicationIdentity() {

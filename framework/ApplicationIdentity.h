@@ -25,4 +25,10 @@ void SetApplicationIdentity(const ApplicationIdentity& identity);
 // The identity set, empty until then.
 const ApplicationIdentity& CurrentApplicationIdentity();
 
+namespace internal {
+// Gives the runtime the identity's icon as a window comes up, once per identity: reading a picture
+// earlier would wait for the image plug-ins that start-up loads on a thread of its own.
+void ApplyApplicationIcon();
+} // namespace internal
+
 } // namespace fw

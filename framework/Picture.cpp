@@ -175,6 +175,13 @@ PicturePtr OpenAsPicture(const FolderItemPtr& file, double gamma) {
     return internal::PictureOf({Decoded(file).colour, QImage()});
 }
 
+std::future<void> DecodeAhead(std::vector<FolderItemPtr> files) {
+    return std::async(std::launch::async, [files = std::move(files)] {
+        for (const FolderItemPtr& file : files)
+            Decoded(file);
+    });
+}
+
 PicturePtr OpenAsPictureWithMask(const FolderItemPtr& file, double gamma) {
     (void)gamma;
     PicturePtr picture = internal::PictureOf(Decoded(file));

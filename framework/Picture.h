@@ -3,8 +3,10 @@
 #include "framework/Color.h"
 #include "framework/FolderItem.h"
 
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -57,5 +59,9 @@ PicturePtr NewPicture(int width, int height, int depth = 32);
 PicturePtr OpenAsPicture(const FolderItemPtr& file, double gamma = 0.0);
 // A PNG file's colours with its transparency as the mask (255 - alpha).
 PicturePtr OpenAsPictureWithMask(const FolderItemPtr& file, double gamma = 0.0);
+
+// Decodes picture files on a thread of its own, so that opening them later finds them decoded (a
+// file changed meanwhile is decoded again). The future waits for the thread when destroyed.
+std::future<void> DecodeAhead(std::vector<FolderItemPtr> files);
 
 } // namespace fw

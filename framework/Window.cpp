@@ -1,5 +1,6 @@
 #include "framework/Window.h"
 
+#include "framework/ApplicationIdentity.h"
 #include "framework/Control.h"
 #include "framework/GraphicsInternals.h"
 #include "framework/MenuBarView.h"
@@ -198,6 +199,7 @@ void Window::Show() {
         WindowWidgetAccess::OpenNow(*this);
     if (closed_)
         return;
+    internal::ApplyApplicationIcon();
     QWidget& widget = *impl_->widget;
     if (frame_ == Frame::Floating) {
         // A floating window stays above the document window it was shown over.

@@ -199,6 +199,34 @@ TEST_F(PictureFileTest, ALoadedPictureFollowsItsFile) {
     EXPECT_EQ(fw::OpenAsPicture(File("button.png")), nullptr);
 }
 
+// Files decoded ahead on a thread open as they stand when opened: as decoded when unchanged, and
+// decoded again when changed or removed meanwhile; a missing file or none at all is passed over.
+TEST_F(PictureFileTest, APictureDecodedAheadOpensAsItsFileStandsAtTheOpening) {
+    ASSERT_TRUE(Fixture()->SaveAsPNG(File("kept.png")->Path()));
+    ASSERT_TRUE(OneColour(4, fw::RGB(200, 0, 0))->SaveAsPNG(File("changed.png")->Path()));
+    ASSERT_TRUE(OneColour(4, fw::RGB(0, 0, 90))->SaveAsPNG(File("removed.png")->Path()));
+    fw::DecodeAhead(
+        {File("kept.png"), File("changed.png"), File("removed.png"), File("missing.png"), nullptr})
+        .get();
+    ASSERT_TRUE(OneColour(5, fw::RGB(0, 150, 0))->SaveAsPNG(File("changed.png")->Path()));
+    std::remove(File("removed.png")->Path().c_str());
+
+    PicturePtr kept = fw::OpenAsPictureWithMask(File("kept.png"));
+    ASSERT_TRUE(kept);
+    PicturePtr fixture = Fixture();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(kept->Pixel(x, y).Hex(), fixture->Pixel(x, y).Hex()) << x << "," << y;
+            EXPECT_EQ(kept->Opacity(x, y), fixture->Opacity(x, y)) << x << "," << y;
+        }
+    PicturePtr changed = fw::OpenAsPicture(File("changed.png"));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->Width(), 5);
+    EXPECT_EQ(changed->Pixel(1, 1).Hex(), 0x009600u);
+    EXPECT_EQ(fw::OpenAsPicture(File("removed.png")), nullptr);
+    EXPECT_EQ(fw::OpenAsPicture(File("missing.png")), nullptr);
+}
+
 TEST_F(PictureFileTest, SavingIntoAMissingFolderFails) {
     EXPECT_FALSE(fw::NewPicture(2, 2, 32)->SaveAsPNG(sandbox.Root() + "/no/such/folder/p.png"));
 }

@@ -6,6 +6,13 @@
 #include "framework/Resources.h"
 #include "windows/favourites/F_Saves.h"
 
+namespace {
+
+const char* const kBackgroundPicture = "BG.png";
+const char* const kArrowsPicture = "Flèches.png";
+
+} // namespace
+
 F_Princ::F_Princ()
     : fw::Window(Frame::Document), PagePanel1(*this, "PagePanel1", 2),
       GroupBox1(*this, "GroupBox1"), StaticText1(*this, "StaticText1"), Canvas1(*this, "Canvas1"),
@@ -122,6 +129,13 @@ F_Princ& F_Princ::Instance() {
     return fw::WindowInstance<F_Princ>();
 }
 
+std::vector<fw::FolderItemPtr> F_Princ::PicturesOfOpen() {
+    const fw::FolderItemPtr resources = fw::BundleResourcesFolder();
+    if (!resources)
+        return {};
+    return {resources->Child(kBackgroundPicture), resources->Child(kArrowsPicture)};
+}
+
 void F_Princ::Event_Open() {
     BottomBarEnabled = true;
     if (fw::FolderItemPtr executable = fw::Application::ExecutableFile())
@@ -140,9 +154,9 @@ void F_Princ::Event_Open() {
     if (StandartMethods::OpenSaveWinOnStartup)
         F_Saves::Instance().Show();
     LoadSave();
-    Fond = ScaledToIcon("BG.png");
+    Fond = ScaledToIcon(kBackgroundPicture);
     if (FlecheRot) {
-        FlecheRot->Image = ScaledToIcon("Flèches.png");
+        FlecheRot->Image = ScaledToIcon(kArrowsPicture);
         if (FlecheRot->Image) {
             FlecheRot->SourceWidth = FlecheRot->Image->Width();
             FlecheRot->SourceHeight = FlecheRot->Image->Height();

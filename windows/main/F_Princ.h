@@ -30,6 +30,8 @@ public:
 
     // The open main window, created on first use.
     static F_Princ& Instance();
+    // The pictures the window's Open event loads, for start-up to decode ahead.
+    static std::vector<fw::FolderItemPtr> PicturesOfOpen();
 
     std::string SourcePathTxt;
     std::string TargetPathTxt;
