@@ -517,13 +517,13 @@ def main():
             # On a shared disk the writeback of other programs swings a 1 GB copy by a factor of
             # two either way; in memory both sides copy at the same steady speed, and what the
             # program adds stands out the more. Even there one copy takes 10 % more or less than
-            # the next on a shared machine, so this row takes three times the pairs.
+            # the next on a shared machine, so this row takes six times the pairs.
             big_root = tempfile.mkdtemp(prefix="qb-bench-big-", dir=args.big_folder)
             try:
                 big = os.path.join(big_root, "big")
                 make_big_file(big, args.big_megabytes)
                 sync_benchmark(args, screen, big_root, f"one {args.big_megabytes} MB file",
-                               big, 3 * args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.02,
+                               big, 6 * args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.02,
                                warm_ups=4)
             finally:
                 shutil.rmtree(big_root, ignore_errors=True)
