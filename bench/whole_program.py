@@ -504,14 +504,16 @@ def main():
         if "sync" in wanted:
             small = os.path.join(root, "small")
             make_small_files(small, args.files)
+            # One run of rsync alone differs from the next by 5 to 10 % on a shared machine, more
+            # than the goals leave to the program: these rows take three times the pairs.
             sync_benchmark(args, screen, root, f"{args.files:,} small files to a fresh target",
-                           small, args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.03)
+                           small, 3 * args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.03)
             sync_benchmark(args, screen, root, f"{args.files:,} small files, nothing to do",
-                           small, args.pairs + 2, fresh=False, cpu_goal=0.20, wall_goal=1.10)
+                           small, 3 * args.pairs, fresh=False, cpu_goal=0.20, wall_goal=1.10)
             sync_benchmark(args, screen, root,
                            f"{args.files:,} small files, nothing to do, "
                            f"{args.log_megabytes} MB day log",
-                           small, args.pairs + 2, fresh=False, log_megabytes=args.log_megabytes,
+                           small, 3 * args.pairs, fresh=False, log_megabytes=args.log_megabytes,
                            wall_goal=1.10)
         if "big" in wanted:
             # On a shared disk the writeback of other programs swings a 1 GB copy by a factor of
