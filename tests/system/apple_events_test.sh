@@ -97,7 +97,7 @@ wait_until 30 films_running || fail "the run of Films is not under way"
 window=$(window_named Quillonbarrow)
 [ -n "$window" ] || fail "no main window"
 close_window "$window"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 exit_status >/dev/null
 rsync_gone() { ! pgrep -f -- "$BIG_SOURCE" >/dev/null; }
 wait_until 30 rsync_gone || fail "an rsync of the run was left running"

@@ -33,7 +33,7 @@ open_window() {
 
 end_program() {
     close_window "$window"
-    wait_until 30 program_ended || fail "the program did not end"
+    await_program_end "the program did not end"
     exit_status >/dev/null
 }
 

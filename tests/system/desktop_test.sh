@@ -86,7 +86,7 @@ check_notice "hint desktop-entry" "$(basename "$DESKTOP_FILE" .desktop)"
     fail "no icon is installed as '$(notice_field 1 icon)'"
 
 close_window "$main"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 [ "$(notice_count)" -eq 1 ] || fail "one run, one notice: $(cat "$NOTICES")"
 echo "desktop: ok"

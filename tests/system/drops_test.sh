@@ -56,5 +56,5 @@ drop 60 70 "$SANDBOX/file.txt" || status=$?
 [ "$status" = 2 ] || fail "a dropped file was not refused ($status)"
 
 close_window "$window"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 echo "drops: ok"

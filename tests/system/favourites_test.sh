@@ -55,7 +55,7 @@ wait_until 20 timer_started || fail "the timer was not started: $(cat "$SANDBOX/
 grep -q 'daemon-reload' "$SANDBOX/systemctl.calls" || fail "systemd was not asked to reload"
 
 close_window "$main"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 exit_status >/dev/null
 
 # What the timer would run: the one-way run of the settings, a record in the day log, a notice.

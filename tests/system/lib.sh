@@ -167,6 +167,24 @@ program_ended() {
     ! kill -0 "$PROGRAM_PID" 2>/dev/null
 }
 
+# await_program_end MESSAGE: waits for the program to end; when it does not, prints what it
+# logged, the windows it still shows and what each of its threads waits in, then fails.
+await_program_end() {
+    wait_until 30 program_ended && return 0
+    echo "program log:" >&2
+    cat "$SANDBOX/program.log" >&2
+    local shown window task
+    for window in $(xdotool search --onlyvisible --all --pid "$PROGRAM_PID" 2>/dev/null); do
+        shown+="\"$(xdotool getwindowname "$window" 2>/dev/null)\" "
+    done
+    echo "windows still shown: ${shown:-none}" >&2
+    for task in /proc/"$PROGRAM_PID"/task/*; do
+        echo "thread $(cat "$task/comm" 2>/dev/null): state $(cut -d' ' -f3 "$task/stat" 2>/dev/null)," \
+            "waiting in $(cat "$task/wchan" 2>/dev/null)" >&2
+    done
+    fail "$1"
+}
+
 # The program's exit status once it has ended.
 exit_status() {
     local status=0

@@ -28,7 +28,7 @@ open_panel() {
 }
 quit_program() {
     close_window "$(window_named Quillonbarrow)"
-    wait_until 30 program_ended || fail "the program did not end"
+    await_program_end "the program did not end"
     exit_status >/dev/null
 }
 # The time field's frame is light while the schedule controls are enabled, grey otherwise.

@@ -49,7 +49,7 @@ wait_until 20 on_top "$main" || fail "the main window did not come to the front"
 
 close_window "$prefs"
 close_window "$main"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 [ "$(favourites)" -eq 2 ] || fail "the added favourite was lost: $(cat "$DATA/Saves.xml")"
 
@@ -65,5 +65,5 @@ wait "$second" || status=$?
 [ "$status" -eq 0 ] || fail "without a bus, the second launch ended with status $status"
 kill -0 "$PROGRAM_PID" || fail "without a bus, the first instance ended"
 close_window "$(window_named Quillonbarrow)"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 echo "single instance: ok"

@@ -38,7 +38,7 @@ wait_until 10 has_panel || fail "the favourites panel did not open"
 
 window=$(window_named Quillonbarrow)
 close_window "$window"
-wait_until 30 program_ended || fail "the program did not end when its window closed"
+await_program_end "the program did not end when its window closed"
 status=$(exit_status)
 [ "$status" -eq 0 ] || fail "exit status $status"
 echo "startup: ok"

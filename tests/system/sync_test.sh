@@ -32,7 +32,7 @@ run_once() {
     wait_until 120 runs_ended $((runs_before + 1)) || { cat "$SANDBOX/program.log"; fail "no run ended"; }
     wait_until 10 shows_page "$window" "$idle" || fail "the window is not back on its idle page"
     close_window "$window"
-    wait_until 30 program_ended || fail "the program did not end"
+    await_program_end "the program did not end"
     exit_status >/dev/null
 }
 

@@ -145,6 +145,6 @@ sleep 1.5
 close_window "$report"
 
 close_window "$main"
-wait_until 30 program_ended || fail "the program did not end"
+await_program_end "the program did not end"
 [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 echo "windows: ok"
