@@ -32,7 +32,8 @@ bool KeepAside(const fw::FolderItemPtr& file) {
     for (char& c : stamp)
         c = c == ' ' ? '-' : c;
     stamp.erase(std::remove(stamp.begin(), stamp.end(), ':'), stamp.end());
-    const std::string base = "." + file->Name() + ".unreadable-" + stamp;
+    std::string base = ".";
+    base += file->Name() + ".unreadable-" + stamp;
     for (int n = 1; n <= 100; ++n) {
         const fw::FolderItemPtr aside =
             file->Parent()->Child(n == 1 ? base : base + "-" + std::to_string(n));
@@ -64,10 +65,6 @@ ReadFile Read(const std::string& path) {
 std::future<ReadFile>& ReadAhead() {
     static std::future<ReadFile> ahead;
     return ahead;
-}
-
-int NumberAtStart(const std::string& value) {
-    return static_cast<int>(fw::ToInteger(fw::Val(value)));
 }
 
 // What a folder's alias text resolves to.
@@ -315,9 +312,9 @@ void App::ReadXmlNode(const fw::XmlNode& node) {
         else if (name == "targetpath")
             target.Set(Field::Path, std::move(value));
         else if (name == "autosyncmode")
-            favourite.AutoSyncMode = NumberAtStart(value);
+            favourite.AutoSyncMode = fw::IntegerAtStart(value);
         else if (name == "everyhours")
-            favourite.EveryHours = NumberAtStart(value);
+            favourite.EveryHours = fw::IntegerAtStart(value);
         else if (name == "everyday")
             favourite.EveryDay = std::move(value);
     }

@@ -4,23 +4,12 @@
 #include "framework/Streams.h"
 #include "framework/Text.h"
 
-#include <climits>
-
 namespace {
 
 const char* const kDefaultSettingsText = "0\r0\rFalse\r\rTrue\rTrue\rFalse";
 
 const char* BooleanText(bool value) {
     return value ? "True" : "False";
-}
-
-int NumberAtStart(const std::string& line) {
-    const double value = fw::Val(line);
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(fw::ToInteger(value));
 }
 
 // A favourite name is one line of the file.
@@ -104,8 +93,8 @@ void App::LoadPrefs() {
         OpenSaveWinOnStartup = true;
         return;
     }
-    TypeSync = NumberAtStart(stream->ReadLine());
-    FileMod = NumberAtStart(stream->ReadLine());
+    TypeSync = fw::IntegerAtStart(stream->ReadLine());
+    FileMod = fw::IntegerAtStart(stream->ReadLine());
     PreSync = stream->ReadLine() != "False";
     OpenSauv = stream->ReadLine();
     if (!ReadStrictBoolean(stream->ReadLine(), VerifMAJ) ||
@@ -115,10 +104,10 @@ void App::LoadPrefs() {
         WriteDefaultSettings(file);
         return;
     }
-    MainWinTop = NumberAtStart(stream->ReadLine());
-    MainWinLeft = NumberAtStart(stream->ReadLine());
-    FavsWinTop = NumberAtStart(stream->ReadLine());
-    FavsWinLeft = NumberAtStart(stream->ReadLine());
+    MainWinTop = fw::IntegerAtStart(stream->ReadLine());
+    MainWinLeft = fw::IntegerAtStart(stream->ReadLine());
+    FavsWinTop = fw::IntegerAtStart(stream->ReadLine());
+    FavsWinLeft = fw::IntegerAtStart(stream->ReadLine());
     FileDelete = stream->ReadLine() == "True";
     stream->Close();
 }

@@ -234,6 +234,15 @@ std::int64_t ToInteger(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+int IntegerAtStart(const std::string& s) {
+    const std::int64_t value = ToInteger(Val(s));
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
 std::string SingleLine(const std::string& s) {
     std::string line = s;
     for (char& c : line) {

@@ -18,6 +18,8 @@ std::string NthField(const std::string& s, const std::string& separator, int n);
 // empty field. Matching is exact (case-sensitive), as in InStr.
 int CountFields(const std::string& s, const std::string& separator);
 double Val(const std::string& s); // the number at the start, 0 when there is none
+// Val as an int: its fraction dropped, and a number beyond int's range held at the nearer end.
+int IntegerAtStart(const std::string& s);
 std::string Str(std::int64_t value);
 std::string Str(double value);
 std::string Chr(std::uint32_t codePoint);

@@ -32,7 +32,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Yield points of the Parts' loops; the one GUI thread has nothing to give way to.
+// A yield point in a long loop; the one GUI thread has nothing to give way to.
 inline void Yield() {}
 
 } // namespace fw

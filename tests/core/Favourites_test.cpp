@@ -160,6 +160,16 @@ TEST_F(FavouritesTest, ChildrenAreReadByNameInAnyOrderAndMissingScheduleIsNone) 
     EXPECT_EQ(StandartMethods::EveryDay[1], "0-0");
 }
 
+TEST_F(FavouritesTest, StoredHoursBeyondIntAreHeldAtTheLargestNotWrapped) {
+    // 4294967297 is 2^32 + 1: wrapped to an int it would become a run every hour.
+    WriteFavourites(Document(Element("f", "<source>47 </source><target>47 </target>"
+                                          "<autosyncmode>1</autosyncmode>"
+                                          "<everyhours>4294967297</everyhours>")));
+    app->ChargeList();
+    ExpectListsOfLength(1);
+    EXPECT_EQ(StandartMethods::EveryHours[0], 2147483647);
+}
+
 TEST_F(FavouritesTest, EmptyPathOfAnExistingFolderIsDerivedFromItsAlias) {
     const std::string source = sandbox.MakeFolder("Musique");
     const std::string code = StandartMethods::Code(source);

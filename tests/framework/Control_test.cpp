@@ -46,7 +46,7 @@ protected:
         canvas.DropObject = [this](const std::vector<fw::FolderItemPtr>& items) {
             std::string names = "drop";
             for (const auto& item : items)
-                names += " " + item->Name();
+                names.append(" ").append(item->Name());
             log.push_back(names);
         };
         window.Show();
@@ -184,7 +184,7 @@ TEST_F(CanvasDropTest, ItemsOfTheAcceptedKindsAreDroppedAndOthersRefused) {
         target.DropObject = [&](const std::vector<fw::FolderItemPtr>& items) {
             std::string names = "drop";
             for (const auto& item : items)
-                names += " " + item->Name();
+                names.append(" ").append(item->Name());
             drops.push_back(names);
         };
         for (const std::string& type : c.types)

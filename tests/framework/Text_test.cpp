@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,24 @@ TEST(TextTest, ToIntegerDropsTheFraction) {
     EXPECT_EQ(fw::ToInteger(std::nan("")), 0);
     EXPECT_EQ(fw::ToInteger(1e300), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(fw::ToInteger(-1e300), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(TextTest, IntegerAtStartHoldsNumbersBeyondIntAtTheNearerEnd) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"12", 12},
+        {"12.9 hours", 12},
+        {"-7", -7},
+        {"", 0},
+        {"x", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"4294967297", 2147483647},
+        {"1e300", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-4294967297", -2147483647 - 1},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(fw::IntegerAtStart(text), value) << text;
 }
 
 TEST(TextTest, SingleLineTurnsEachLineBreakIntoASpace) {

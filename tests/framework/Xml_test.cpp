@@ -305,14 +305,15 @@ namespace {
 
 // A tree written out with every kind, name, attribute and text in full.
 std::string Dump(const fw::XmlTreeNode& node) {
-    std::string out = "(" + std::to_string(static_cast<int>(node.kind));
+    std::string out = "(";
+    out += std::to_string(static_cast<int>(node.kind));
     if (node.text)
-        out += "[" + *node.text + "]";
+        out.append("[").append(*node.text).append("]");
     if (const auto* attributes = node.AttributesIfAny()) {
         for (const auto& [name, value] : *attributes)
-            out += " " + std::string(name) + "=[" + std::string(value) + "]";
+            out.append(" ").append(name).append("=[").append(value).append("]");
     }
-    out += "[" + std::string(node.Data()) + "]";
+    out.append("[").append(node.Data()).append("]");
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         out += Dump(*node.ChildAt(i));
     return out + ")";
