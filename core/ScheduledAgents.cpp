@@ -159,6 +159,14 @@ std::string TimerText(const std::string& favouriteName, const std::string& trigg
            "\n[Install]\nWantedBy=timers.target\n";
 }
 
+// The folder, made when it is missing, and the user's alone also when it was there before: no one
+// else can put a script of theirs in place of one that a timer runs.
+bool MakePrivateFolder(const fw::FolderItemPtr& folder, Failures& failures) {
+    return failures.Check(fw::SpecialFolder::CreateFolderPath(folder) &&
+                              fw::SetPermissions(folder->Path(), 0700),
+                          folder);
+}
+
 // What one scheduled favourite asks for.
 struct Agent {
     App::Favourite favourite;
@@ -273,10 +281,8 @@ void Rebuild() {
     const fw::FolderItemPtr scripts = program->Child("ShScripts");
     Failures failures;
     const bool wantsMade = failures.Check(fw::SpecialFolder::CreateFolderPath(wants), wants);
-    // A scripts folder from before keeps others out too.
-    const bool scriptsMade = failures.Check(fw::SpecialFolder::CreateFolderPath(scripts) &&
-                                                fw::SetPermissions(scripts->Path(), 0700),
-                                            scripts);
+    const bool scriptsMade =
+        MakePrivateFolder(program, failures) && MakePrivateFolder(scripts, failures);
 
     // What the favourites ask for, by unit name. A favourite of the same name further down the
     // list replaces what an earlier one asked for.

@@ -499,6 +499,7 @@ TEST_F(ScheduledAgentsTest, FilesAndFoldersAreTheUsersAloneWhateverTheUmask) {
 
     Rebuild();
     expectPrivate("written: ");
+    fs::permissions(sandbox.Data() + "/Quillonbarrow", fs::perms::all);
     fs::permissions(Scripts(), fs::perms::all);
     fs::permissions(service, fs::perms::all);
     Rebuild();
