@@ -2,7 +2,9 @@
 
 #include "core/App.h"
 #include "core/StandartMethods.h"
+#include "framework/Application.h"
 #include "framework/FolderItem.h"
+#include "framework/Localization.h"
 #include "framework/ProgramQueue.h"
 #include "framework/SpecialFolder.h"
 #include "framework/Text.h"
@@ -17,12 +19,15 @@
 #include <set>
 #include <vector>
 
+FW_LOCALIZED_TEXT(ScheduledAgents, NotSavedStr,
+                  "The scheduled synchronisations could not be saved in ")
+
 namespace ScheduledAgents {
 namespace {
 
 constexpr std::size_t kUnitNameMax = 255;
 constexpr std::size_t kLongestSuffix = sizeof ".service" - 1;
-constexpr std::size_t kFileNameMax = 255;
+constexpr int kUnitPermissions = 0644;
 constexpr char kHex[] = "0123456789abcdef";
 
 void AppendHexEscape(std::string& text, unsigned char byte) {
@@ -44,6 +49,22 @@ bool HasUnitPrefix(const std::string& name) {
     return name.compare(0, std::strlen(kUnitPrefix), kUnitPrefix) == 0;
 }
 
+// What a rebuild could not do; the first file or folder it could not make, write or remove
+// names the fault.
+class Failures {
+public:
+    bool Check(bool done, const fw::FolderItemPtr& item) {
+        if (!done && first_.empty())
+            first_ = item->Path();
+        return done;
+    }
+    bool Any() const { return !first_.empty(); }
+    const std::string& First() const { return first_; }
+
+private:
+    std::string first_;
+};
+
 // The entries as they are now, read in one pass and in name order: deleting while counting would
 // skip some.
 std::vector<fw::FolderItemPtr> Items(const fw::FolderItemPtr& folder) {
@@ -64,60 +85,52 @@ fw::ProgramQueue& SystemdCalls() {
     return calls;
 }
 
-void Systemctl(std::vector<std::string> arguments) {
+std::vector<std::string> Systemctl(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"systemctl", "--user"});
-    SystemdCalls().Add(std::move(arguments));
+    return arguments;
 }
 
-// Removes the program's items of the folder that are not wanted any more; the units among them
-// are stopped first, each once.
-void RemoveUnwanted(const fw::FolderItemPtr& folder, const std::set<std::string>& wanted,
-                    bool programItemsOnly, std::set<std::string>& stopped) {
+// Removes the program's units of a units folder that are not wanted any more, each stopped
+// first, and once.
+void RemoveUnwantedUnits(const fw::FolderItemPtr& folder, const std::set<std::string>& wanted,
+                         std::set<std::string>& stopped, Failures& failures) {
     for (const fw::FolderItemPtr& item : Items(folder)) {
         const std::string name = item->Name();
-        const bool unit = HasUnitPrefix(name);
-        if ((unit || !programItemsOnly) && wanted.count(name) == 0) {
-            if (unit && stopped.insert(name).second)
-                Systemctl({"stop", name});
-            item->Delete();
+        if (HasUnitPrefix(name) && wanted.count(name) == 0) {
+            if (stopped.insert(name).second)
+                SystemdCalls().Add(Systemctl({"stop", name}));
+            failures.Check(item->Delete(), item);
         }
         fw::Yield();
     }
 }
 
-std::set<std::string> Names(const std::map<std::string, std::string>& files) {
-    std::set<std::string> names;
-    for (const auto& entry : files)
-        names.insert(entry.first);
-    return names;
+// The scripts folder holds the program's scripts only: whatever is not wanted goes.
+void RemoveUnwantedScripts(const fw::FolderItemPtr& folder, const std::set<std::string>& wanted,
+                           Failures& failures) {
+    for (const fw::FolderItemPtr& item : Items(folder)) {
+        if (wanted.count(item->Name()) == 0)
+            failures.Check(item->Delete(), item);
+        fw::Yield();
+    }
 }
 
-// Writes the file only when its text differs; true when it was written.
-bool WriteWhenChanged(const fw::FolderItemPtr& file, const std::string& text) {
+// Gives the file the text and the permissions; changed tells whether the text was written.
+// False when the file could not be made so.
+bool WriteFile(const fw::FolderItemPtr& file, const std::string& text, int mode, bool& changed,
+               Failures& failures) {
     std::string current;
-    if (fw::ReadWholeFile(file->Path(), current) && current == text)
-        return false;
-    fw::AtomicWriteFile(file->Path(), text);
-    return true;
+    changed = !fw::ReadWholeFile(file->Path(), current) || current != text;
+    const bool done = changed ? fw::AtomicWriteFile(file->Path(), text, mode)
+                              : fw::SetPermissions(file->Path(), mode);
+    return failures.Check(done, file);
 }
 
-// The timer's link in timers.target.wants, made when it is missing or names another file.
-void LinkTimer(const fw::FolderItemPtr& timer, const fw::FolderItemPtr& link) {
+// The timer's link in timers.target.wants.
+bool LinkTimer(const fw::FolderItemPtr& timer, const fw::FolderItemPtr& link) {
     std::error_code error;
-    if (std::filesystem::is_symlink(link->Path(), error) &&
-        std::filesystem::read_symlink(link->Path(), error) == timer->Path())
-        return;
-    std::filesystem::remove(link->Path(), error);
     std::filesystem::create_symlink(timer->Path(), link->Path(), error);
-}
-
-// The favourite's name never acts as a path: a name that is no single file name gives way to
-// the unit's.
-fw::FolderItemPtr ScriptFile(const fw::FolderItemPtr& scripts, const std::string& favouriteName,
-                             const std::string& unitBase) {
-    const std::string fileName = favouriteName + ".sh";
-    fw::FolderItemPtr script = fileName.size() <= kFileNameMax ? scripts->Child(fileName) : nullptr;
-    return script ? script : scripts->Child(unitBase + ".sh");
+    return !error;
 }
 
 // Description takes the text as it stands but for specifiers; the closing quote keeps a final
@@ -146,6 +159,39 @@ std::string TimerText(const std::string& favouriteName, const std::string& trigg
            "\n[Install]\nWantedBy=timers.target\n";
 }
 
+// The folder, made when it is missing, and the user's alone also when it was there before: no one
+// else can put a script of theirs in place of one that a timer runs.
+bool MakePrivateFolder(const fw::FolderItemPtr& folder, Failures& failures) {
+    return failures.Check(fw::SpecialFolder::CreateFolderPath(folder) &&
+                              fw::SetPermissions(folder->Path(), 0700),
+                          folder);
+}
+
+// What one scheduled favourite asks for.
+struct Agent {
+    App::Favourite favourite;
+    std::string script;
+
+    std::string Triggers() const {
+        return TimerTriggers(favourite.AutoSyncMode, favourite.EveryHours, favourite.EveryDay);
+    }
+};
+
+// Rebuilds come at every edit: a fault is told once, and again only after a rebuild that did all
+// it had to.
+bool faultTold = false;
+
+void Tell(const Failures& failures) {
+    if (!failures.Any()) {
+        faultTold = false;
+        return;
+    }
+    if (faultTold)
+        return;
+    faultTold = true;
+    fw::MsgBox(NotSavedStr() + failures.First() + ".");
+}
+
 } // namespace
 
 std::string SystemdEscape(const std::string& text) {
@@ -169,9 +215,10 @@ std::string UnitBaseName(const std::string& favouriteName) {
     const std::size_t room = kUnitNameMax - kLongestSuffix - std::strlen(kUnitPrefix);
     std::string escaped = SystemdEscape(favouriteName);
     if (escaped.size() > room) {
-        // Long names that begin alike still get units of their own.
-        char tail[18];
-        std::snprintf(tail, sizeof tail, "_%016llx",
+        // Long names that begin alike still get units of their own. The escape of "/", which
+        // SystemdEscape never writes, keeps a cut name apart from every name that is kept whole.
+        char tail[21];
+        std::snprintf(tail, sizeof tail, "\\x2f%016llx",
                       static_cast<unsigned long long>(Fnv1a(favouriteName)));
         std::size_t cut = room - std::strlen(tail);
         const std::size_t escape = escaped.rfind('\\', cut - 1);
@@ -226,86 +273,97 @@ std::string TimerTriggers(int autoSyncMode, int everyHours, const std::string& e
 }
 
 void Rebuild() {
-    const fw::FolderItemPtr agents = fw::SpecialFolder::LaunchAgents();
+    const fw::FolderItemPtr units = fw::SpecialFolder::LaunchAgents();
     const fw::FolderItemPtr program = App::ProgramFolder();
-    if (!agents || !program)
+    if (!units || !program)
         return;
-    const fw::FolderItemPtr wants = agents->Child("timers.target.wants");
+    const fw::FolderItemPtr wants = units->Child("timers.target.wants");
     const fw::FolderItemPtr scripts = program->Child("ShScripts");
-    fw::SpecialFolder::CreateFolderPath(wants);
-    fw::SpecialFolder::CreateFolderPath(scripts);
+    Failures failures;
+    const bool wantsMade = failures.Check(fw::SpecialFolder::CreateFolderPath(wants), wants);
+    const bool scriptsMade =
+        MakePrivateFolder(program, failures) && MakePrivateFolder(scripts, failures);
 
-    // What the favourites ask for, file by file. A favourite of the same name further down the
+    // What the favourites ask for, by unit name. A favourite of the same name further down the
     // list replaces what an earlier one asked for.
-    std::map<std::string, std::string> units;
-    std::map<std::string, std::string> scriptTexts;
-    std::set<std::string> timers;
+    std::map<std::string, Agent> agents;
     const App& app = App::Instance();
     for (int i = 0; i < app.FavouriteCount(); ++i) {
         const App::Favourite favourite = app.FavouriteAt(i);
-        const int mode = favourite.AutoSyncMode;
-        if (mode == 0)
+        if (favourite.AutoSyncMode == 0)
             continue;
-        const std::string& name = favourite.Name;
-        const std::string base = UnitBaseName(name);
-        const fw::FolderItemPtr script = ScriptFile(scripts, name, base);
-        const std::string scriptText = StandartMethods::ShScriptText(i);
         // Units without a script would fail at every firing.
-        if (scriptText.empty())
-            continue;
-        scriptTexts[script->Name()] = scriptText;
-        units[base + ".service"] = ServiceText(name, script);
-        const std::string timer = base + ".timer";
-        const std::string triggers = TimerTriggers(mode, favourite.EveryHours, favourite.EveryDay);
-        // systemd refuses a timer without a trigger.
-        if (triggers.empty()) {
-            units.erase(timer);
-            timers.erase(timer);
-        } else {
-            units[timer] = TimerText(name, triggers);
-            timers.insert(timer);
-        }
+        std::string script = StandartMethods::ShScriptText(i);
+        if (!script.empty())
+            agents[UnitBaseName(favourite.Name)] = {favourite, std::move(script)};
         fw::Yield();
+    }
+    std::set<std::string> unitNames;
+    std::set<std::string> timerNames;
+    std::set<std::string> scriptNames;
+    for (const auto& [base, agent] : agents) {
+        unitNames.insert(base + ".service");
+        if (!agent.Triggers().empty()) {
+            unitNames.insert(base + ".timer");
+            timerNames.insert(base + ".timer");
+        }
+        scriptNames.insert(base + ".sh");
     }
 
     // Only what changed is touched: a run under way of a favourite left as it was goes on.
     std::set<std::string> stopped;
-    RemoveUnwanted(agents, Names(units), true, stopped);
-    RemoveUnwanted(wants, timers, true, stopped);
-    RemoveUnwanted(scripts, Names(scriptTexts), false, stopped);
+    RemoveUnwantedUnits(units, unitNames, stopped, failures);
+    RemoveUnwantedUnits(wants, timerNames, stopped, failures);
+    RemoveUnwantedScripts(scripts, scriptNames, failures);
     bool reload = !stopped.empty();
 
-    for (const auto& [name, text] : scriptTexts) {
-        const fw::FolderItemPtr script = scripts->Child(name);
-        if (WriteWhenChanged(script, text))
-            fw::SetPermissions(script->Path(), 0700);
-    }
-    std::vector<std::string> restart;
-    for (const auto& [name, text] : units) {
-        const fw::FolderItemPtr unit = agents->Child(name);
-        const bool existed = unit->Exists();
-        if (!WriteWhenChanged(unit, text))
-            continue;
-        reload = true;
-        if (existed && timers.count(name) != 0)
-            restart.push_back(name);
-    }
+    // Each file of a favourite is written only once the one before it is: no unit names a
+    // script that is not there, and no timer is started that is not on disk.
     std::vector<std::string> start;
-    for (const std::string& timer : timers) {
-        const fw::FolderItemPtr link = wants->Child(timer);
-        if (!link->Exists()) {
-            LinkTimer(agents->Child(timer), link);
-            if (std::find(restart.begin(), restart.end(), timer) == restart.end())
-                start.push_back(timer);
-        }
+    std::vector<std::string> restart;
+    for (const auto& [base, agent] : agents) {
+        const fw::FolderItemPtr script = scripts->Child(base + ".sh");
+        bool changed = false;
+        if (!scriptsMade ||
+            !WriteFile(script, agent.script, StandartMethods::kScriptPermissions, changed,
+                       failures) ||
+            !WriteFile(units->Child(base + ".service"), ServiceText(agent.favourite.Name, script),
+                       kUnitPermissions, changed, failures))
+            continue;
+        reload = reload || changed;
+        const std::string triggers = agent.Triggers();
+        // systemd refuses a timer without a trigger.
+        if (triggers.empty())
+            continue;
+        const std::string timerName = base + ".timer";
+        const fw::FolderItemPtr timer = units->Child(timerName);
+        const bool existed = timer->Exists();
+        if (!WriteFile(timer, TimerText(agent.favourite.Name, triggers), kUnitPermissions, changed,
+                       failures))
+            continue;
+        reload = reload || changed;
+        const bool restarting = changed && existed;
+        if (restarting)
+            restart.push_back(timerName);
+        const fw::FolderItemPtr link = wants->Child(timerName);
+        if (!link->Exists() && failures.Check(wantsMade && LinkTimer(timer, link), link) &&
+            !restarting)
+            start.push_back(timerName);
     }
 
-    if (reload)
-        Systemctl({"daemon-reload"});
+    // A timer starts only once systemd has read its unit.
+    std::vector<std::vector<std::string>> timerCalls;
     for (const std::string& timer : start)
-        Systemctl({"start", timer});
+        timerCalls.push_back(Systemctl({"start", timer}));
     for (const std::string& timer : restart)
-        Systemctl({"restart", timer});
+        timerCalls.push_back(Systemctl({"restart", timer}));
+    if (reload) {
+        SystemdCalls().AddWithFollowers(Systemctl({"daemon-reload"}), std::move(timerCalls));
+    } else {
+        for (std::vector<std::string>& call : timerCalls)
+            SystemdCalls().Add(std::move(call));
+    }
+    Tell(failures);
 }
 
 void WaitForSystemd() {

@@ -10,9 +10,9 @@
 namespace StandartMethods {
 namespace {
 
-fw::FolderItemPtr ExistingFolder(const std::string& aliasText) {
-    fw::FolderItemPtr folder = fw::FolderItem::GetRelative(Decode(aliasText));
-    return folder && folder->Exists() ? folder : nullptr;
+// The folder as stored, there or not: the script looks for it when it runs.
+fw::FolderItemPtr StoredFolder(const std::string& aliasText) {
+    return fw::FolderItem::FromPath(Decode(aliasText));
 }
 
 // One pass of the run: its output, errors included, goes to the day log; the first pass that
@@ -30,8 +30,8 @@ std::string ShScriptText(int i) {
     if (!app.HasFavourite(i))
         return "";
     const App::Favourite favourite = app.FavouriteAt(i);
-    const fw::FolderItemPtr source = ExistingFolder(favourite.Source);
-    const fw::FolderItemPtr target = ExistingFolder(favourite.Target);
+    const fw::FolderItemPtr source = StoredFolder(favourite.Source);
+    const fw::FolderItemPtr target = StoredFolder(favourite.Target);
     const fw::FolderItemPtr logs = fw::SpecialFolder::Logs();
     if (!source || !target || !logs)
         return "";
@@ -42,14 +42,21 @@ std::string ShScriptText(int i) {
 
     // No pass runs unless both folders are there: rsync would create a missing target, and the
     // reverse pass would rebuild a missing source from the target.
-    const std::string check =
-        "if [ ! -d " + source->ShellPath() + " ]; then status=1; reason='source introuvable'\n" +
-        "elif [ ! -d " + target->ShellPath() + " ]; then status=1; reason='cible introuvable'\n" +
-        "else\n" + PassLines("cmd1", genCommand(source, target)) +
-        (twoWay ? "\n" + PassLines("cmd2", genCommand(target, source)) : "") + "\nfi";
+    std::string check = "if [ ! -d " + source->ShellPath() +
+                        " ]; then status=1; reason=" + fw::ShellQuote("source introuvable") +
+                        "\nelif [ ! -d " + target->ShellPath() +
+                        " ]; then status=1; reason=" + fw::ShellQuote("cible introuvable") +
+                        "\nelse\n" + PassLines("cmd1", genCommand(source, target));
+    if (twoWay) {
+        check += '\n';
+        check += PassLines("cmd2", genCommand(target, source));
+    }
+    check += "\nfi";
 
     // The record is appended, so the log's earlier bytes stay as they are; %b gives the start and
-    // end texts their line breaks while rsync's output is written as it came.
+    // end texts their line breaks while rsync's output is written as it came. A record that could
+    // not be written fails the run.
+    const std::string logFolderPath = logFolder->ShellPath();
     const std::string lines[] = {
         "#!/bin/sh",
         "date=$(date +%F)",
@@ -61,13 +68,21 @@ std::string ShScriptText(int i) {
         check,
         "if [ \"$status\" -eq 0 ]; then",
         R"sh(str2="\nScheduled synchronization finished :"$(date))sh",
-        "notice=" + fw::ShellQuote(Strings::SynchronisationCompletedStr()),
         "else",
         R"sh(str2="\nScheduled synchronization did not complete : "$reason" :"$(date))sh",
+        "fi",
+        "if ! { [ -d " + logFolderPath + " ] || (umask 077 && mkdir -p " + logFolderPath +
+            "); } ||",
+        R"sh(    ! printf '%b%s\n%s%b\n' "$str" "$cmd1" "$cmd2" "$str2" >>)sh" + logFolderPath +
+            R"sh(/"${date}.log"; then)sh",
+        "if [ \"$status\" -eq 0 ]; then status=1; reason=" + fw::ShellQuote("journal non écrit") +
+            "; fi",
+        "fi",
+        "if [ \"$status\" -eq 0 ]; then",
+        "notice=" + fw::ShellQuote(Strings::SynchronisationCompletedStr()),
+        "else",
         "notice=" + fw::ShellQuote(Strings::ErreurStr() + " : ") + "$reason",
         "fi",
-        R"sh(printf '%b%s\n%s%b\n' "$str" "$cmd1" "$cmd2" "$str2" >>)sh" + logFolder->ShellPath() +
-            R"sh(/"${date}.log")sh",
         "if command -v notify-send >/dev/null 2>&1; then notify-send -i quillonbarrow -h "
         "string:desktop-entry:quillonbarrow -a Quillonbarrow -- Quillonbarrow \"$notice\"; fi",
         // The run's status, not the notice's: systemd tells a failed run from a good one.
@@ -85,7 +100,7 @@ bool GenerateShFile(int i, const fw::FolderItemPtr& file) {
     const std::string text = ShScriptText(i);
     if (text.empty())
         return false;
-    return fw::AtomicWriteFile(file->Path(), text) && fw::SetPermissions(file->Path(), 0700);
+    return fw::AtomicWriteFile(file->Path(), text, kScriptPermissions);
 }
 
 } // namespace StandartMethods

@@ -44,8 +44,11 @@ std::string Code(const std::string& aliasData);
 std::string Decode(const std::string& aliasText);
 std::string ClearSpacesLeft(const std::string& text);
 fw::PicturePtr MaskIt(const fw::PicturePtr& picture, const fw::PicturePtr& mask);
-// The scheduled script of favourite i; "" when one of its folders cannot be found.
+// The scheduled script of favourite i, naming its folders as stored: the script itself looks
+// for them when it runs. "" when the favourite has no folders stored.
 std::string ShScriptText(int i);
+// The scheduled scripts are the user's alone.
+inline constexpr int kScriptPermissions = 0700;
 // Writes that script to the file; false when nothing was written.
 bool GenerateShFile(int i, const fw::FolderItemPtr& file);
 

@@ -69,8 +69,11 @@ private:
 
 // Writes bytes to a temporary file in the same folder and renames it into place. The temporary
 // file has no name while it is written; RemoveUnfinishedSaves clears what a kill between naming
-// and renaming can leave.
-bool AtomicWriteFile(const std::string& path, const std::string& bytes);
+// and renaming can leave. The file gets the permission bits of mode before it has a name, or,
+// without a mode, keeps those of the file it replaces.
+inline constexpr int kKeepPermissions = -1;
+bool AtomicWriteFile(const std::string& path, const std::string& bytes,
+                     int mode = kKeepPermissions);
 
 // Appends bytes to the file when its stamp is still expected, and gives its stamp after them in
 // after. False, with the file as it was, when the file has changed, is missing or cannot be

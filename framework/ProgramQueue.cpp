@@ -10,9 +10,14 @@
 namespace fw {
 
 struct ProgramQueue::Impl {
+    struct Entry {
+        std::vector<std::string> first;
+        std::vector<std::vector<std::string>> followers;
+    };
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::vector<std::string>> pending;
+    std::deque<Entry> pending;
     bool running = false; // a program taken from pending has not ended yet
     bool stopping = false;
     std::thread worker;
@@ -23,11 +28,13 @@ struct ProgramQueue::Impl {
             changed.wait(lock, [this] { return stopping || !pending.empty(); });
             if (pending.empty())
                 return;
-            std::vector<std::string> arguments = std::move(pending.front());
+            Entry entry = std::move(pending.front());
             pending.pop_front();
             running = true;
             lock.unlock();
-            RunProgram(arguments);
+            if (RunProgram(entry.first) == 0)
+                for (const std::vector<std::string>& follower : entry.followers)
+                    RunProgram(follower);
             lock.lock();
             running = false;
             changed.notify_all();
@@ -48,8 +55,13 @@ ProgramQueue::~ProgramQueue() {
 }
 
 void ProgramQueue::Add(std::vector<std::string> arguments) {
+    AddWithFollowers(std::move(arguments), {});
+}
+
+void ProgramQueue::AddWithFollowers(std::vector<std::string> first,
+                                    std::vector<std::vector<std::string>> followers) {
     std::lock_guard lock(impl_->mutex);
-    impl_->pending.push_back(std::move(arguments));
+    impl_->pending.push_back({std::move(first), std::move(followers)});
     if (!impl_->worker.joinable())
         impl_->worker = std::thread([impl = impl_.get()] { impl->Work(); });
     impl_->changed.notify_all();

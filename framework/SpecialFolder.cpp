@@ -1,8 +1,10 @@
 #include "framework/SpecialFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fw::SpecialFolder {
@@ -60,7 +62,11 @@ bool CreateFolderPath(const FolderItemPtr& folder) {
     if (folder->Directory())
         return true;
     const FolderItemPtr parent = folder->Parent();
-    return parent && CreateFolderPath(parent) && folder->CreateAsFolder();
+    if (!parent || !CreateFolderPath(parent))
+        return false;
+    if (::mkdir(folder->Path().c_str(), 0700) == 0)
+        return ::chmod(folder->Path().c_str(), 0700) == 0;
+    return errno == EEXIST && folder->Directory();
 }
 
 } // namespace fw::SpecialFolder

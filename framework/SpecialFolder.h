@@ -12,7 +12,8 @@ FolderItemPtr Logs();            // $XDG_STATE_HOME, default ~/.local/state
 FolderItemPtr LaunchAgents();    // $XDG_CONFIG_HOME/systemd/user
 FolderItemPtr Temporary();
 
-// Creates a folder and its missing parents.
+// Creates a folder and its missing parents, each made for the user alone (0700), as the base
+// directories ask; folders that are there already are left as they are.
 bool CreateFolderPath(const FolderItemPtr& folder);
 
 } // namespace fw::SpecialFolder

@@ -109,7 +109,7 @@ int OpenRegular(const std::string& path, int flags, struct stat& info) {
 
 } // namespace internal
 
-bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
+bool AtomicWriteFile(const std::string& path, const std::string& bytes, int mode) {
     const FolderItemPtr target = FolderItem::FromPath(path);
     const FolderItemPtr folder = target ? target->Parent() : nullptr;
     if (!folder)
@@ -120,9 +120,12 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes) {
         return false;
     // A replaced file keeps its permissions, so that a private file stays private.
     struct stat old;
-    if (::stat(target->Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    bool ok = true;
+    if (mode != kKeepPermissions)
+        ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
+    else if (::stat(target->Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ok && (!temporary.empty() || NameTemporary(fd, *folder, temporary));
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target->Path().c_str()) == 0;

@@ -504,4 +504,12 @@
         <translation>Une synchronisation est déjà en cours.</translation>
     </message>
 </context>
+<context>
+    <name>ScheduledAgents</name>
+    <message>
+        <source>NotSavedStr</source>
+        <extracomment>English: "The scheduled synchronisations could not be saved in "</extracomment>
+        <translation>Les synchronisations programmées n'ont pas pu être enregistrées dans </translation>
+    </message>
+</context>
 </TS>

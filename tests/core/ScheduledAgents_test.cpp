@@ -1,5 +1,6 @@
 #include "core/ScheduledAgents.h"
 
+#include "framework/Application.h"
 #include "framework/Shell.h"
 #include "framework/SpecialFolder.h"
 #include "tests/core/CoreFixture.h"
@@ -36,13 +37,19 @@ protected:
                 "\nfor a in \"$@\"; do printf '[%s]' \"$a\" >>\"$log\"; done\necho >>\"$log\"\n"
                 "if [ \"$2\" = daemon-reload ]; then ls " +
                 fw::ShellQuote(Units()) + " >" + fw::ShellQuote(sandbox.Root() + "/at-reload") +
-                "; fi\n");
+                "; [ ! -e " + fw::ShellQuote(ReloadFails()) + " ]; fi\n");
+        fw::SetMsgBoxHook([this](const std::string& text) { boxes.push_back(text); });
     }
 
     void TearDown() override {
+        fw::SetMsgBoxHook(nullptr);
         systemctl_.reset();
+        EXPECT_EQ(boxes, expectedBoxes);
         CoreFixture::TearDown();
     }
+
+    // While this file is there, daemon-reload fails.
+    std::string ReloadFails() const { return sandbox.Root() + "/reload-fails"; }
 
     std::string CallLog() const { return sandbox.Root() + "/systemctl.log"; }
     std::string Units() const { return sandbox.Config() + "/systemd/user"; }
@@ -64,12 +71,16 @@ protected:
 
     static std::vector<std::string> Names(const std::string& folder) {
         std::vector<std::string> names;
-        if (fs::exists(folder))
+        if (fs::is_directory(folder))
             for (const fs::directory_entry& entry : fs::directory_iterator(folder))
                 names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    // The message boxes shown, and those the test expects by its end.
+    std::vector<std::string> boxes;
+    std::vector<std::string> expectedBoxes;
 
 private:
     std::unique_ptr<testing_support::FakeProgram> systemctl_;
@@ -120,15 +131,13 @@ TEST_F(ScheduledAgentsTest, WritesScriptServiceTimerAndLinkThenReloadsAndStarts)
                                         "com.quillonbarrow.Daily\\x20backup.timer",
                                         "com.quillonbarrow.Hourly.service",
                                         "com.quillonbarrow.Hourly.timer", "timers.target.wants"}));
-    EXPECT_EQ(Names(Scripts()), (std::vector<std::string>{"Daily backup.sh", "Hourly.sh"}));
-    struct stat info {};
-    ASSERT_EQ(stat((Scripts() + "/Daily backup.sh").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(Names(Scripts()),
+              (std::vector<std::string>{daily + ".sh", "com.quillonbarrow.Hourly.sh"}));
 
     EXPECT_EQ(sandbox.Read(Units() + "/" + daily + ".service"),
               "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Service]\nType=oneshot\n"
               "ExecStart=/bin/sh \"" +
-                  Scripts() + "/Daily backup.sh\"\n");
+                  Scripts() + "/com.quillonbarrow.Daily\\\\x20backup.sh\"\n");
     EXPECT_EQ(
         sandbox.Read(Units() + "/" + daily + ".timer"),
         "[Unit]\nDescription=Quillonbarrow \"Daily backup\"\n\n[Timer]\n"
@@ -169,7 +178,7 @@ TEST_F(ScheduledAgentsTest, RenamedFavouriteLeavesNothingOfItsOldName) {
               (std::vector<std::string>{"com.quillonbarrow.B.service", "com.quillonbarrow.B.timer",
                                         "timers.target.wants"}));
     EXPECT_EQ(Names(Wants()), std::vector<std::string>{"com.quillonbarrow.B.timer"});
-    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"B.sh"});
+    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"com.quillonbarrow.B.sh"});
 }
 
 TEST_F(ScheduledAgentsTest, ScheduleThatNeverRunsGetsAServiceButNoTimer) {
@@ -186,30 +195,56 @@ TEST_F(ScheduledAgentsTest, ScheduleThatNeverRunsGetsAServiceButNoTimer) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"[--user][daemon-reload]"});
 }
 
-// A favourite whose folder is missing gets no script, and so no units that would fail at every
-// firing; units it had from before are removed.
-TEST_F(ScheduledAgentsTest, FavouriteWithoutAScriptGetsNoUnits) {
-    AddScheduled("Unplugged", 2, 0, "1-75");
-    AddScheduled("Present", 1, 2, "0-0");
+// A folder that is missing at a rebuild (an unplugged disk) costs its favourite nothing: the run
+// looks for its folders when the timer fires.
+TEST_F(ScheduledAgentsTest, FavouriteWhoseFolderIsMissingKeepsItsUnitsAndScript) {
+    AddScheduled("A", 1, 2, "0-0");
+    AddFavourite("B", fw::FolderItem::FromPath(sandbox.MakeFolder("b-src")),
+                 fw::FolderItem::FromPath(sandbox.MakeFolder("b-disk/dst")), 2, 0, "1-75");
+    sandbox.Write("b-src/song.ogg", "song");
     Rebuild();
-    ASSERT_TRUE(fs::exists(Units() + "/com.quillonbarrow.Unplugged.timer"));
+    const std::string b = Units() + "/com.quillonbarrow.B";
+    const std::string script = Scripts() + "/com.quillonbarrow.B.sh";
+    const std::string service = sandbox.Read(b + ".service");
+    const std::string timer = sandbox.Read(b + ".timer");
+    const std::string scriptText = sandbox.Read(script);
+    fs::rename(sandbox.Root() + "/b-disk", sandbox.Root() + "/b-disk-away");
     fs::remove(CallLog());
-    app->SaveTarget[0] =
-        StandartMethods::Code(fw::FolderItem::FromPath(sandbox.Root() + "/gone")->GetSaveInfo());
+
+    app->RenameFavourite(0, "AB");
+    Rebuild();
+
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "[--user][stop][com.quillonbarrow.A.service]",
+                           "[--user][stop][com.quillonbarrow.A.timer]",
+                           "[--user][daemon-reload]",
+                           "[--user][start][com.quillonbarrow.AB.timer]",
+                       }))
+        << "B's timer is left as it runs";
+    EXPECT_EQ(sandbox.Read(b + ".service"), service);
+    EXPECT_EQ(sandbox.Read(b + ".timer"), timer);
+    EXPECT_EQ(sandbox.Read(script), scriptText);
+    EXPECT_EQ(fs::read_symlink(Wants() + "/com.quillonbarrow.B.timer"), b + ".timer");
+
+    // The disk back, B's next run syncs.
+    fs::rename(sandbox.Root() + "/b-disk-away", sandbox.Root() + "/b-disk");
+    std::string output;
+    EXPECT_EQ(fw::RunProgram({"/bin/sh", script}, &output), 0) << output;
+    EXPECT_EQ(sandbox.Read(sandbox.Root() + "/b-disk/dst/song.ogg"), "song");
+}
+
+// A favourite with no folder stored at all has nothing to run.
+TEST_F(ScheduledAgentsTest, FavouriteWithoutStoredFoldersGetsNoUnits) {
+    AddScheduled("Present", 1, 2, "0-0");
+    AddScheduled("Nowhere", 1, 2, "0-0");
+    app->SaveTarget[1] = "";
 
     Rebuild();
 
     EXPECT_EQ(Names(Units()),
               (std::vector<std::string>{"com.quillonbarrow.Present.service",
                                         "com.quillonbarrow.Present.timer", "timers.target.wants"}));
-    EXPECT_EQ(Names(Wants()), std::vector<std::string>{"com.quillonbarrow.Present.timer"});
-    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"Present.sh"});
-    EXPECT_EQ(Calls(), (std::vector<std::string>{
-                           "[--user][stop][com.quillonbarrow.Unplugged.service]",
-                           "[--user][stop][com.quillonbarrow.Unplugged.timer]",
-                           "[--user][daemon-reload]",
-                       }))
-        << "the other favourite's timer is left as it runs";
+    EXPECT_EQ(Names(Scripts()), std::vector<std::string>{"com.quillonbarrow.Present.sh"});
 }
 
 // A rebuild touches only the files whose text changed, and restarts a timer whose schedule did.
@@ -240,11 +275,236 @@ TEST_F(ScheduledAgentsTest, NameThatIsNoFileNameNeverActsAsAPath) {
     Rebuild();
 
     EXPECT_EQ(Names(Scripts()),
-              (std::vector<std::string>{"...sh", "com.quillonbarrow.\\x2e.-..-escape.sh",
-                                        "com.quillonbarrow.a-b.sh",
+              (std::vector<std::string>{"com.quillonbarrow.\\x2e.-..-escape.sh",
+                                        "com.quillonbarrow.\\x2e..sh", "com.quillonbarrow.a-b.sh",
                                         ScheduledAgents::UnitBaseName(tooLong) + ".sh"}));
     EXPECT_EQ(Names(sandbox.Data() + "/Quillonbarrow"), std::vector<std::string>{"ShScripts"});
     EXPECT_FALSE(fs::exists(sandbox.Data() + "/escape.sh"));
+}
+
+// Names that once shared a script or units, and a name made to look like a long name cut short:
+// each favourite still runs its own script, which names its own folders.
+TEST_F(ScheduledAgentsTest, EveryNameGetsUnitsAndAScriptOfItsOwn) {
+    const std::string longName(300, 'x');
+    const std::string cutBase =
+        ScheduledAgents::UnitBaseName(longName).substr(std::string("com.quillonbarrow.").size());
+    std::string cutName;
+    ASSERT_EQ(fw::RunProgram({"systemd-escape", "--unescape", "--", cutBase}, &cutName), 0);
+    cutName.pop_back();
+    const std::pair<std::string, std::string> pairs[] = {
+        {"a/b", "com.quillonbarrow.a-b"},
+        {"a/b", "a-b"},
+        {"x y", "x\\x20y"},
+        {longName, cutName},
+    };
+    for (const auto& [first, second] : pairs) {
+        app->RemoveAllFavourites();
+        const std::string names[] = {first, second};
+        for (int k = 0; k < 2; ++k)
+            AddFavourite(names[k],
+                         fw::FolderItem::FromPath(sandbox.MakeFolder("src" + std::to_string(k))),
+                         fw::FolderItem::FromPath(sandbox.MakeFolder("dst")), 1, 2, "0-0");
+
+        Rebuild();
+
+        EXPECT_EQ(Names(Scripts()).size(), 2u) << first << " | " << second;
+        EXPECT_EQ(Names(Units()).size(), 5u) << first << " | " << second;
+        for (int k = 0; k < 2; ++k) {
+            const std::string base = ScheduledAgents::UnitBaseName(names[k]);
+            const std::string script = Scripts() + "/" + base + ".sh";
+            EXPECT_NE(sandbox.Read(Units() + "/" + base + ".service")
+                          .find("ExecStart=/bin/sh " + ScheduledAgents::ExecArgument(script)),
+                      std::string::npos)
+                << names[k];
+            EXPECT_NE(sandbox.Read(script).find(sandbox.Root() + "/src" + std::to_string(k) + "/"),
+                      std::string::npos)
+                << names[k];
+        }
+    }
+}
+
+// Units and scripts left under the names of before go at the first rebuild.
+TEST_F(ScheduledAgentsTest, FilesUnderTheFormerNamesAreRemoved) {
+    const std::string longName(300, 'x');
+    AddScheduled("Daily backup", 2, 0, "1-75");
+    AddScheduled(longName, 1, 2, "0-0");
+    const std::string formerLong =
+        "com.quillonbarrow." + std::string(212, 'x') + "_0123456789abcdef";
+    sandbox.Write("home/.local/share/Quillonbarrow/ShScripts/Daily backup.sh", "former");
+    sandbox.Write("home/.local/share/Quillonbarrow/ShScripts/" + formerLong + ".sh", "former");
+    sandbox.Write("home/.config/systemd/user/" + formerLong + ".service", "former");
+    sandbox.Write("home/.config/systemd/user/" + formerLong + ".timer", "former");
+    sandbox.MakeFolder("home/.config/systemd/user/timers.target.wants");
+    fs::create_symlink(Units() + "/" + formerLong + ".timer",
+                       Wants() + "/" + formerLong + ".timer");
+
+    Rebuild();
+
+    const std::string daily = "com.quillonbarrow.Daily\\x20backup";
+    const std::string newLong = ScheduledAgents::UnitBaseName(longName);
+    EXPECT_EQ(Names(Scripts()), (std::vector<std::string>{daily + ".sh", newLong + ".sh"}));
+    EXPECT_EQ(Names(Units()),
+              (std::vector<std::string>{daily + ".service", daily + ".timer", newLong + ".service",
+                                        newLong + ".timer", "timers.target.wants"}));
+    EXPECT_EQ(Names(Wants()), (std::vector<std::string>{daily + ".timer", newLong + ".timer"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "[--user][stop][" + formerLong + ".service]",
+                           "[--user][stop][" + formerLong + ".timer]",
+                           "[--user][daemon-reload]",
+                           "[--user][start][" + daily + ".timer]",
+                           "[--user][start][" + newLong + ".timer]",
+                       }));
+}
+
+// Each file of a favourite is written only once the one before it is, and a timer is started
+// only when it is on disk; the first file that could not be written is told. A folder or a file
+// in the way stands for a read-only one, also for root.
+TEST_F(ScheduledAgentsTest, AFileThatCannotBeWrittenStopsTheStepsAfterIt) {
+    const std::string a = "com.quillonbarrow.A";
+    const std::string b = "com.quillonbarrow.B";
+    struct Case {
+        const char* what;
+        std::string blocked;            // made a folder, or with a "/" at the end a file
+        std::vector<std::string> units; // but the blocker
+        std::vector<std::string> scripts;
+        std::vector<std::string> links;
+        std::vector<std::string> calls;
+        std::string told = ""; // the path the box names, when not the blocked one
+    };
+    const Case cases[] = {
+        {"script",
+         Scripts() + "/" + b + ".sh",
+         {a + ".service", a + ".timer", "timers.target.wants"},
+         {a + ".sh"},
+         {a + ".timer"},
+         {"[--user][daemon-reload]", "[--user][start][" + a + ".timer]"}},
+        {"service",
+         Units() + "/" + b + ".service",
+         {a + ".service", a + ".timer", "timers.target.wants"},
+         {a + ".sh", b + ".sh"},
+         {a + ".timer"},
+         {"[--user][daemon-reload]", "[--user][start][" + a + ".timer]"}},
+        {"timer",
+         Units() + "/" + b + ".timer",
+         {a + ".service", a + ".timer", b + ".service", "timers.target.wants"},
+         {a + ".sh", b + ".sh"},
+         {a + ".timer"},
+         {"[--user][daemon-reload]", "[--user][start][" + a + ".timer]"}},
+        {"scripts folder", Scripts() + "/", {"timers.target.wants"}, {}, {}, {}},
+        {"units folder", Units() + "/", {}, {a + ".sh", b + ".sh"}, {}, {}, Wants()},
+        {"links folder",
+         Wants() + "/",
+         {a + ".service", a + ".timer", b + ".service", b + ".timer"},
+         {a + ".sh", b + ".sh"},
+         {},
+         {"[--user][daemon-reload]"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(sandbox.Home());
+        fs::remove(CallLog());
+        app->RemoveAllFavourites();
+        AddScheduled("A", 1, 2, "0-0");
+        AddScheduled("B", 1, 3, "0-0");
+        const bool file = c.blocked.back() == '/';
+        const std::string blocked = file ? c.blocked.substr(0, c.blocked.size() - 1) : c.blocked;
+        const std::string relative = blocked.substr(sandbox.Root().size() + 1);
+        if (file)
+            sandbox.Write(relative, "in the way");
+        else
+            sandbox.Write(relative + "/in the way", "");
+        boxes.clear();
+
+        Rebuild();
+
+        const auto without = [&](std::vector<std::string> names) {
+            names.erase(std::remove(names.begin(), names.end(), fs::path(blocked).filename()),
+                        names.end());
+            return names;
+        };
+        EXPECT_EQ(without(Names(Units())), c.units) << c.what;
+        EXPECT_EQ(without(Names(Scripts())), c.scripts) << c.what;
+        EXPECT_EQ(file ? Names(Wants()) : without(Names(Wants())), c.links) << c.what;
+        EXPECT_EQ(Calls(), c.calls) << c.what;
+        EXPECT_EQ(boxes, std::vector<std::string>{ScheduledAgents::NotSavedStr() +
+                                                  (c.told.empty() ? blocked : c.told) + "."})
+            << c.what;
+
+        // Out of the way again, the next rebuild writes all.
+        fs::remove_all(blocked);
+        Rebuild();
+        EXPECT_EQ(Names(Units()).size(), 5u) << c.what;
+        EXPECT_EQ(Names(Wants()), (std::vector<std::string>{a + ".timer", b + ".timer"})) << c.what;
+        EXPECT_EQ(Names(Scripts()).size(), 2u) << c.what;
+        EXPECT_EQ(boxes.size(), 1u) << c.what;
+    }
+    boxes.clear();
+}
+
+// Rebuilds come at every edit: a fault is told once, and once more only when it comes back after
+// a rebuild that wrote everything.
+TEST_F(ScheduledAgentsTest, AFaultIsToldOnceUntilARebuildWritesEverything) {
+    AddScheduled("A", 1, 2, "0-0");
+    sandbox.Write("home/.local/share/Quillonbarrow/ShScripts", "in the way");
+    Rebuild();
+    app->RescheduleFavourite(0, 1, 3, "0-0");
+    Rebuild();
+    Rebuild();
+    expectedBoxes = {ScheduledAgents::NotSavedStr() + Scripts() + "."};
+    EXPECT_EQ(boxes, expectedBoxes);
+
+    fs::remove(Scripts());
+    Rebuild();
+    EXPECT_TRUE(fs::exists(Units() + "/com.quillonbarrow.A.timer"));
+
+    const std::string blocked = Scripts() + "/com.quillonbarrow.A2.sh";
+    sandbox.MakeFolder(blocked.substr(sandbox.Root().size() + 1) + "/in the way");
+    app->RenameFavourite(0, "A2");
+    Rebuild();
+    Rebuild();
+    expectedBoxes.push_back(ScheduledAgents::NotSavedStr() + blocked + ".");
+}
+
+TEST_F(ScheduledAgentsTest, TimersStartOnlyOnceSystemdHasReadThem) {
+    AddScheduled("A", 1, 2, "0-0");
+    sandbox.Write("reload-fails", "");
+    Rebuild();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"[--user][daemon-reload]"});
+
+    fs::remove(ReloadFails());
+    fs::remove(CallLog());
+    app->RescheduleFavourite(0, 1, 3, "0-0");
+    Rebuild();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"[--user][daemon-reload]",
+                                                 "[--user][restart][com.quillonbarrow.A.timer]"}));
+}
+
+// Another user can replace none of the files that a timer runs, whatever the umask.
+TEST_F(ScheduledAgentsTest, FilesAndFoldersAreTheUsersAloneWhateverTheUmask) {
+    AddScheduled("A", 1, 2, "0-0");
+    const mode_t umaskBefore = ::umask(0);
+    const std::string service = Units() + "/com.quillonbarrow.A.service";
+    const auto expectPrivate = [&](const char* when) {
+        for (const std::string& folder : {sandbox.Config() + "/systemd", Units(), Wants(),
+                                          sandbox.Data() + "/Quillonbarrow", Scripts()})
+            EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << when << folder;
+        EXPECT_EQ(fs::status(Scripts() + "/com.quillonbarrow.A.sh").permissions(),
+                  fs::perms::owner_all)
+            << when;
+        for (const std::string& unit : {service, Units() + "/com.quillonbarrow.A.timer"})
+            EXPECT_EQ(fs::status(unit).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read)
+                << when << unit;
+    };
+
+    Rebuild();
+    expectPrivate("written: ");
+    fs::permissions(sandbox.Data() + "/Quillonbarrow", fs::perms::all);
+    fs::permissions(Scripts(), fs::perms::all);
+    fs::permissions(service, fs::perms::all);
+    Rebuild();
+    expectPrivate("opened up since: ");
+    ::umask(umaskBefore);
 }
 
 // Unit files that systemd itself reads without complaint, for names that need every escape.

@@ -140,30 +140,14 @@ TEST_F(ScheduledScriptTest, RunWithoutNotifySendStillSucceedsAndLogs) {
     ExpectRecordOfBothPasses(RecordAfter(""), "file.txt", "back.txt");
 }
 
-TEST_F(ScheduledScriptTest, FavouriteWithoutBothFoldersGetsNoScript) {
+TEST_F(ScheduledScriptTest, FavouriteWithoutAStoredFolderGetsNoScript) {
     const fw::FolderItemPtr present = Folder("present");
-    const fw::FolderItemPtr missing = fw::FolderItem::FromPath(sandbox.Root() + "/unplugged");
     const std::string oldScript = sandbox.Write("s.sh", "old script");
-    struct Case {
-        const char* what;
-        std::string source;
-        std::string target;
-    };
-    const Case cases[] = {
-        {"target missing", StandartMethods::Code(present->GetSaveInfo()),
-         StandartMethods::Code(missing->GetSaveInfo())},
-        {"source missing", StandartMethods::Code(missing->GetSaveInfo()),
-         StandartMethods::Code(present->GetSaveInfo())},
-        {"no alias data", "", StandartMethods::Code(present->GetSaveInfo())},
-    };
-    for (const Case& c : cases) {
+    for (const bool sourceStored : {false, true}) {
         const int i = AddPair(present, present);
-        app->SaveSource[static_cast<std::size_t>(i)] = c.source;
-        app->SaveTarget[static_cast<std::size_t>(i)] = c.target;
-        StandartMethods::GenerateShFile(i, Script());
-        EXPECT_EQ(sandbox.Read(oldScript), "old script") << c.what;
-        StandartMethods::GenerateShFile(i, fw::FolderItem::FromPath(sandbox.Root() + "/new.sh"));
-        EXPECT_FALSE(std::filesystem::exists(sandbox.Root() + "/new.sh")) << c.what;
+        (sourceStored ? app->SaveTarget : app->SaveSource)[static_cast<std::size_t>(i)] = "";
+        EXPECT_FALSE(StandartMethods::GenerateShFile(i, Script()));
+        EXPECT_EQ(sandbox.Read(oldScript), "old script");
     }
 }
 
@@ -215,9 +199,10 @@ TEST_F(ScheduledScriptTest, RunThatDoesNotCompleteSaysSoAndFails) {
             chmod((sandbox.Root() + "/failing/rsync").c_str(), 0755);
             app->MyResourcesFolder = fw::FolderItem::FromPath(sandbox.Root() + "/failing");
         }
-        StandartMethods::GenerateShFile(i, Script());
+        // A folder missing when the script is written is looked for when it runs.
         if (c.removed)
             std::filesystem::remove_all(sandbox.Root() + "/" + c.removed);
+        ASSERT_TRUE(StandartMethods::GenerateShFile(i, Script())) << c.what;
         const std::string earlier = sandbox.Read(DayLogPath());
 
         std::string output;
@@ -238,6 +223,56 @@ TEST_F(ScheduledScriptTest, RunThatDoesNotCompleteSaysSoAndFails) {
             EXPECT_EQ(record.find("file.txt"), std::string::npos) << c.what << ": no pass ran";
         } else {
             EXPECT_NE(record.find("no space left"), std::string::npos) << "rsync's error is logged";
+        }
+    }
+}
+
+// The run makes the day-log folder it needs, for the user alone; a record that cannot be written
+// fails the run, and its notice does not say it completed.
+TEST_F(ScheduledScriptTest, RunWithoutItsRecordFails) {
+    enum Blocker { kNone, kFileForTheFolder, kFolderForTheLog };
+    struct Case {
+        const char* what;
+        Blocker blocker; // what keeps the record from being written
+        bool targetMissing;
+        int status;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"log folder missing", kNone, false, 0, "Synchronnisation completed"},
+        {"no log folder", kFileForTheFolder, false, 1, "Error : journal non écrit"},
+        {"no log file", kFolderForTheLog, false, 1, "Error : journal non écrit"},
+        {"no log after a failed run", kFileForTheFolder, true, 1, "Error : cible introuvable"},
+    };
+    for (const Case& c : cases) {
+        const std::string state = sandbox.MakeFolder(std::string("state ") + c.what);
+        setenv("XDG_STATE_HOME", (state + "/deep").c_str(), 1);
+        const std::string logs = state.substr(sandbox.Root().size() + 1) + "/deep/Quillonbarrow";
+        if (c.blocker == kFileForTheFolder)
+            sandbox.Write(logs, "");
+        if (c.blocker == kFolderForTheLog)
+            sandbox.MakeFolder(DayLogPath().substr(sandbox.Root().size() + 1));
+        std::filesystem::remove(Notices());
+        const fw::FolderItemPtr target = Folder(std::string("dst ") + c.what);
+        const int i = AddPair(Folder("src"), target);
+        if (c.targetMissing)
+            std::filesystem::remove_all(target->Path());
+        ASSERT_TRUE(StandartMethods::GenerateShFile(i, Script()));
+
+        std::string output;
+        EXPECT_EQ(RunScript(NotifierFolder() + ":" + SystemPath(), output), c.status)
+            << c.what << ": " << output;
+
+        EXPECT_NE(sandbox.Read(Notices()).find("\n" + c.notice + "\n"), std::string::npos)
+            << c.what << ": " << sandbox.Read(Notices());
+        if (c.blocker == kNone) {
+            EXPECT_NE(RecordAfter("").find("Scheduled synchronization finished :"),
+                      std::string::npos)
+                << c.what;
+            for (const std::string& made : {state + "/deep", state + "/deep/Quillonbarrow"})
+                EXPECT_EQ(std::filesystem::status(made).permissions(),
+                          std::filesystem::perms::owner_all)
+                    << c.what << ": " << made;
         }
     }
 }

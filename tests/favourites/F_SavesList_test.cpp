@@ -143,7 +143,8 @@ TEST_F(SavesListTest, DeletingAFavouriteInTheMiddleSelectsTheNextOneWithItsOwnSc
     EXPECT_TRUE(Has(UnitFiles(), "com.quillonbarrow.Films.timer"));
     EXPECT_FALSE(std::filesystem::exists(fw::SpecialFolder::LaunchAgents()->Path() +
                                          "/timers.target.wants/com.quillonbarrow.Music.timer"));
-    EXPECT_FALSE(std::filesystem::exists(App::ProgramFolder()->Path() + "/ShScripts/Music.sh"));
+    EXPECT_FALSE(std::filesystem::exists(App::ProgramFolder()->Path() +
+                                         "/ShScripts/com.quillonbarrow.Music.sh"));
 }
 
 TEST_F(SavesListTest, DeletingTheLastRowLeavesNothingSelected) {

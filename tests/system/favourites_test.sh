@@ -47,7 +47,7 @@ wait_until 20 timer_written || { ls -la "$UNITS" 2>&1; fail "no timer for the sc
 grep -q '^OnCalendar=.*00:00' "$UNITS/com.quillonbarrow.Music.timer" ||
     fail "the timer is not daily at 00:00: $(cat "$UNITS/com.quillonbarrow.Music.timer")"
 [ -f "$UNITS/com.quillonbarrow.Music.service" ] || fail "no service for the scheduled favourite"
-SCRIPT="$DATA/ShScripts/Music.sh"
+SCRIPT="$DATA/ShScripts/com.quillonbarrow.Music.sh"
 [ -x "$SCRIPT" ] || fail "no scheduled script"
 # The units are written before systemd is told of them.
 timer_started() { grep -q 'start com.quillonbarrow.Music.timer' "$SANDBOX/systemctl.calls"; }

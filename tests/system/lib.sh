@@ -213,3 +213,20 @@ notice_field() {
         seen == n - 1 && index($0, key) == 1 { print substr($0, length(key) + 1); exit }
     ' "$NOTICES"
 }
+
+# expect_run_without_target SCRIPT TARGET: the scheduled script, run while its target folder is
+# missing, makes no folder, fails, and says why in the day log and in its notice (notify-send's
+# stand-in).
+expect_run_without_target() {
+    local status=0 notice
+    sh "$1" || status=$?
+    [ "$status" -ne 0 ] || fail "a run without its target exits 0"
+    [ ! -e "$2" ] || fail "the run created the missing target"
+    grep -q 'Scheduled synchronization did not complete : cible introuvable' "$(log_file)" ||
+        fail "the day log does not tell the failed run: $(cat "$(log_file)")"
+    notice=$(tail -n 1 "$SANDBOX/notify-send.calls")
+    case "$notice" in
+    *"-i quillonbarrow -h string:desktop-entry:quillonbarrow "*"Error : cible introuvable") ;;
+    *) fail "the notice of the failed run: $notice" ;;
+    esac
+}

@@ -16,7 +16,7 @@ printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quill
 stand_ins systemctl notify-send
 UNITS="$CONFIG/systemd/user"
 TIMER="$UNITS/com.quillonbarrow.Music.timer"
-SCRIPT="$DATA/ShScripts/Music.sh"
+SCRIPT="$DATA/ShScripts/com.quillonbarrow.Music.sh"
 
 pixels() { /usr/bin/python3 "$HERE/root_pixels.py" "$@"; }
 open_panel() {
@@ -62,18 +62,7 @@ grep -q 'Scheduled synchronization finished' "$(log_file)" || fail "no record of
 
 # With the target gone the run creates nothing and says it did not complete.
 rm -rf "$COPY"
-status=0
-sh "$SCRIPT" || status=$?
-[ "$status" -ne 0 ] || fail "a run without its target exits 0"
-[ ! -e "$COPY" ] || fail "the run created the missing target"
-grep -q 'Scheduled synchronization did not complete : cible introuvable' "$(log_file)" ||
-    fail "the day log does not tell the failed run: $(cat "$(log_file)")"
-notice=$(tail -n 1 "$SANDBOX/notify-send.calls")
-case "$notice" in
-*"-i quillonbarrow -h string:desktop-entry:quillonbarrow "*"cible introuvable"*) ;;
-*) fail "the notice of the failed run: $notice" ;;
-esac
-grep -q 'completed' <<<"$notice" && fail "the failed run's notice says it completed"
+expect_run_without_target "$SCRIPT" "$COPY"
 
 # Deleting the favourite takes its units, the timer's link and its script with it.
 xdotool mousemove --window "$panel" 255 460 click 1
