@@ -24,6 +24,9 @@ public:
     }
 
     std::string ReplyString;
+    // Set by a handler that answers without doing what was asked (a start it refuses), so that
+    // the sender can tell the two apart whatever the reply text says.
+    bool Refused = false;
 
 private:
     std::string eventClass_;

@@ -79,7 +79,7 @@ AppleEventOutcome SendAppleEvent(const std::string& eventClass, const std::strin
     dbus_connection_set_exit_on_disconnect(bus.get(), FALSE);
     const Message call(dbus_message_new_method_call(
         AppleEventService::BusName, AppleEventService::ObjectPath, AppleEventService::InterfaceName,
-        AppleEventService::MethodName));
+        AppleEventService::StatusMethodName));
     if (!call || !Append(call.get(), eventClass) || !Append(call.get(), eventID) ||
         !Append(call.get(), directParameter)) {
         error = "Out of memory.";
@@ -92,14 +92,15 @@ AppleEventOutcome SendAppleEvent(const std::string& eventClass, const std::strin
     if (!answer)
         return Failure(failed, error);
     const char* text = nullptr;
-    if (!dbus_message_has_signature(answer.get(), "s") ||
+    dbus_bool_t refused = FALSE;
+    if (!dbus_message_has_signature(answer.get(), "sb") ||
         !dbus_message_get_args(answer.get(), &failed.error, DBUS_TYPE_STRING, &text,
-                               DBUS_TYPE_INVALID)) {
+                               DBUS_TYPE_BOOLEAN, &refused, DBUS_TYPE_INVALID)) {
         error = "Unexpected answer from Quillonbarrow.";
         return AppleEventOutcome::Failed;
     }
     reply = text;
-    return AppleEventOutcome::Replied;
+    return refused ? AppleEventOutcome::Refused : AppleEventOutcome::Replied;
 }
 
 } // namespace fw

@@ -6,6 +6,7 @@ namespace fw {
 
 enum class AppleEventOutcome {
     Replied,    // the program handled the event; reply holds its answer
+    Refused,    // the program answered but did not do what was asked; reply says why
     NotHandled, // the program does not handle that class and ID
     Failed,     // the program is not running or cannot be reached; error says why
 };

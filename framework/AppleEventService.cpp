@@ -22,17 +22,21 @@ using internal::ToQString;
 class EventObject : public QDBusVirtualObject {
 public:
     QString introspect(const QString&) const override {
+        static const QLatin1String kEventArguments(
+            "<arg name=\"eventClass\" type=\"s\" direction=\"in\"/>"
+            "<arg name=\"eventID\" type=\"s\" direction=\"in\"/>"
+            "<arg name=\"directParameter\" type=\"s\" direction=\"in\"/>"
+            "<arg name=\"reply\" type=\"s\" direction=\"out\"/>");
         return QStringLiteral("<interface name=\"%1\">"
-                              "<method name=\"%2\">"
-                              "<arg name=\"eventClass\" type=\"s\" direction=\"in\"/>"
-                              "<arg name=\"eventID\" type=\"s\" direction=\"in\"/>"
-                              "<arg name=\"directParameter\" type=\"s\" direction=\"in\"/>"
-                              "<arg name=\"reply\" type=\"s\" direction=\"out\"/>"
+                              "<method name=\"%2\">%3</method>"
+                              "<method name=\"%4\">%3"
+                              "<arg name=\"refused\" type=\"b\" direction=\"out\"/>"
                               "</method>"
-                              "<method name=\"%3\"/>"
+                              "<method name=\"%5\"/>"
                               "</interface>")
             .arg(QLatin1String(AppleEventService::InterfaceName),
-                 QLatin1String(AppleEventService::MethodName),
+                 QLatin1String(AppleEventService::MethodName), kEventArguments,
+                 QLatin1String(AppleEventService::StatusMethodName),
                  QLatin1String(AppleEventService::ReopenMethodName));
     }
 
@@ -48,29 +52,40 @@ public:
         if (message.type() != QDBusMessage::MethodCallMessage ||
             (!interface.isEmpty() && interface != QLatin1String(AppleEventService::InterfaceName)))
             return false;
-        if (message.member() == QLatin1String(AppleEventService::ReopenMethodName))
+        const QString member = message.member();
+        if (member == QLatin1String(AppleEventService::ReopenMethodName))
             return Reopen(message, connection);
-        if (message.member() != QLatin1String(AppleEventService::MethodName))
+        if (member == QLatin1String(AppleEventService::MethodName))
+            connection.send(HandleEvent(message, false));
+        else if (member == QLatin1String(AppleEventService::StatusMethodName))
+            connection.send(HandleEvent(message, true));
+        else
             return false;
-        if (message.signature() != QLatin1String("sss")) {
-            connection.send(message.createErrorReply(
+        return true;
+    }
+
+private:
+    // The answer to an event call: the reply text, and whether the event was refused when the
+    // caller asked for that too.
+    static QDBusMessage HandleEvent(const QDBusMessage& message, bool withStatus) {
+        if (message.signature() != QLatin1String("sss"))
+            return message.createErrorReply(
                 QDBusError::InvalidArgs,
                 QStringLiteral("Expected the event class, the event ID and the direct parameter "
-                               "as three strings.")));
-            return true;
-        }
+                               "as three strings."));
         const QList<QVariant> arguments = message.arguments();
         const std::string eventClass = FromQString(arguments.at(0).toString());
         const std::string eventID = FromQString(arguments.at(1).toString());
         AppleEvent event(eventClass, eventID, {{"----", FromQString(arguments.at(2).toString())}});
         Application* application = Application::Current();
-        if (application && application->Event_HandleAppleEvent(event, eventClass, eventID))
-            connection.send(message.createReply(ToQString(event.ReplyString)));
-        else
-            connection.send(message.createErrorReply(
+        if (!application || !application->Event_HandleAppleEvent(event, eventClass, eventID))
+            return message.createErrorReply(
                 QLatin1String(AppleEventService::NotHandledError),
-                QStringLiteral("The program does not handle this event.")));
-        return true;
+                QStringLiteral("The program does not handle this event."));
+        QDBusMessage reply = message.createReply(ToQString(event.ReplyString));
+        if (withStatus)
+            reply << event.Refused;
+        return reply;
     }
 };
 

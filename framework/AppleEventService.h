@@ -5,15 +5,18 @@
 namespace fw {
 
 // Requests from other programs on the session bus: one method that takes the event class, the
-// event ID and the direct parameter and answers with the reply text. Each request is raised as
-// the application object's Event_HandleAppleEvent on the event loop; one it does not handle gets
-// the error NotHandledError. Reopen raises the application object's Event_Reopen.
+// event ID and the direct parameter and answers with the reply text, and its twin that also
+// answers whether the event was refused (AppleEvent::Refused). Each request is raised as the
+// application object's Event_HandleAppleEvent on the event loop; one it does not handle gets the
+// error NotHandledError. Reopen raises the application object's Event_Reopen.
 class AppleEventService {
 public:
     static constexpr const char* BusName = "com.quillonbarrow.Quillonbarrow";
     static constexpr const char* ObjectPath = "/com/quillonbarrow/Quillonbarrow";
     static constexpr const char* InterfaceName = "com.quillonbarrow.Quillonbarrow";
     static constexpr const char* MethodName = "HandleAppleEvent";
+    // The same arguments; answers the reply text, then true when the event was refused.
+    static constexpr const char* StatusMethodName = "HandleAppleEventWithStatus";
     // Asks the program to bring its main window to the front; no arguments, no reply text.
     static constexpr const char* ReopenMethodName = "Reopen";
     static constexpr const char* NotHandledError =

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fw::internal {
 namespace {
@@ -29,6 +31,17 @@ bool IsMountPoint(const FolderItem& item) {
 bool HasExtension(const std::string& name, const std::string& extension) {
     const std::string suffix = extension.starts_with('.') ? extension : "." + extension;
     return name.size() > suffix.size() && name.ends_with(suffix);
+}
+
+// A file URL names an item of this machine when its host is empty, "localhost" or this machine's
+// own name; another host's path may name anything here.
+bool OnThisMachine(const QUrl& url) {
+    const QString host = url.host();
+    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    char name[HOST_NAME_MAX + 1] = {};
+    return gethostname(name, sizeof name - 1) == 0 &&
+           host.compare(QString::fromLocal8Bit(name), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -146,7 +159,7 @@ std::vector<FolderItemPtr> FileDropTarget::AcceptedItems(const QMimeData* data) 
     if (!data || !data->hasUrls())
         return items;
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
+        if (!url.isLocalFile() || !OnThisMachine(url))
             continue;
         // The bytes the URL carries: a name that is no UTF-8 has no toolkit text form.
         const std::string path =

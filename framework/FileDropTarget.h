@@ -15,11 +15,12 @@ class QWidget;
 
 namespace fw::internal {
 
-// Accepts drags of local file items of the registered kinds: "special/folder" (folders),
-// "special/volume" (mount points), "special/any" (anything that exists), or a file type whose
-// extensions the file's name has. A disabled or hidden control takes no drops. The control takes
-// them over its whole area, also where other controls of its window lie on it (the name and the
-// buttons inside a group box), unless such a control takes drops of its own.
+// Accepts drags of local file items (file URLs of no host, "localhost" or this machine's name) of
+// the registered kinds: "special/folder" (folders), "special/volume" (mount points),
+// "special/any" (anything that exists), or a file type whose extensions the file's name has. A
+// disabled or hidden control takes no drops. The control takes them over its whole area, also
+// where other controls of its window lie on it (the name and the buttons inside a group box),
+// unless such a control takes drops of its own.
 class FileDropTarget {
 public:
     using Handler = std::function<void(const std::vector<FolderItemPtr>&)>;

@@ -11,11 +11,13 @@
 
 namespace {
 
-// Exit statuses: 0 a reply, 1 the program cannot be reached, 2 a bad command line, 3 an event the
-// program does not handle.
+// Exit statuses: 0 the program did what was asked, 1 the program cannot be reached, 2 a bad
+// command line, 3 an event the program does not handle, 4 an event the program refused (its reply
+// says why).
 constexpr int kUnreachable = 1;
 constexpr int kUsage = 2;
 constexpr int kNotHandled = 3;
+constexpr int kRefused = 4;
 
 // A terminal shows a carriage return as a return to the start of the line, so that a list of
 // names ended by carriage returns would show only its last: there each ends a line instead.
@@ -31,7 +33,9 @@ int Usage(std::ostream& out, int status) {
     out << "Usage: quillonbarrow-send [--class CLASS] [--] EVENT-ID [PARAMETER]\n"
            "Sends an event to the running Quillonbarrow and prints its reply.\n"
            "The class is \"misc\" unless given. Events: sync NAME (synchronise the favourite\n"
-           "NAME), sitd (synchronise the start-up favourite), save (list the program's folder).\n";
+           "NAME), sitd (synchronise the start-up favourite), save (list the program's folder).\n"
+           "Exit status: 0 done, 1 Quillonbarrow cannot be reached, 2 a bad command line,\n"
+           "3 an event Quillonbarrow does not handle, 4 refused (the reply says why).\n";
     return status;
 }
 
@@ -66,9 +70,10 @@ int main(int argc, char** argv) {
         fw::SendAppleEvent(eventClass, words[0], words.size() > 1 ? words[1] : "", reply, error);
     switch (outcome) {
     case fw::AppleEventOutcome::Replied:
+    case fw::AppleEventOutcome::Refused:
         // Scripts get the reply's bytes exactly.
         std::cout << (isatty(STDOUT_FILENO) ? ForTerminal(reply) : reply) << std::flush;
-        return 0;
+        return outcome == fw::AppleEventOutcome::Replied ? 0 : kRefused;
     case fw::AppleEventOutcome::NotHandled:
         std::cerr << "quillonbarrow-send: " << eventClass << " " << words[0] << ": " << error
                   << '\n';

@@ -503,6 +503,21 @@
         <extracomment>English: "A synchronisation is already running."</extracomment>
         <translation>Une synchronisation est déjà en cours.</translation>
     </message>
+    <message>
+        <source>SourceNotFoundStr</source>
+        <extracomment>English: "The source folder cannot be found: synchronisation cancelled."</extracomment>
+        <translation>Dossier source introuvable : synchronisation annulée.</translation>
+    </message>
+    <message>
+        <source>TargetNotFoundStr</source>
+        <extracomment>English: "The target folder cannot be found: synchronisation cancelled."</extracomment>
+        <translation>Dossier cible introuvable : synchronisation annulée.</translation>
+    </message>
+    <message>
+        <source>NestedFoldersStr</source>
+        <extracomment>English: "The source and the target lie one inside the other: synchronisation cancelled."</extracomment>
+        <translation>Source et cible imbriquées : synchronisation annulée.</translation>
+    </message>
 </context>
 <context>
     <name>ScheduledAgents</name>

@@ -28,6 +28,7 @@ const std::string kUntouched = "(untouched)";
 struct Outcome {
     bool handled;
     std::string reply;
+    bool refused;
 };
 
 // The application after its real start-up in a sandbox, its main window shown offscreen, and
@@ -82,7 +83,7 @@ protected:
         fw::AppleEvent event(eventClass, eventID, {{"----", parameter}});
         event.ReplyString = kUntouched;
         const bool handled = app->Event_HandleAppleEvent(event, eventClass, eventID);
-        return {handled, event.ReplyString};
+        return {handled, event.ReplyString, event.Refused};
     }
 
     bool NothingStarted() const {
@@ -132,6 +133,7 @@ TEST_F(AppleEventsTest, EventsBeforeStartUpHasFinishedAreRefusedAndStartNothing)
         const Outcome outcome = Send("misc", id, "Photos");
         EXPECT_TRUE(outcome.handled) << id;
         EXPECT_EQ(outcome.reply, kStillStarting) << id;
+        EXPECT_TRUE(outcome.refused) << id;
     }
     EXPECT_FALSE(StandartMethods::File1);
     EXPECT_FALSE(StandartMethods::File2);
@@ -171,6 +173,7 @@ TEST_F(AppleEventsTest, SyncAndSitdLoadTheFavouritesPairAndStartARunWithoutWaiti
 
         EXPECT_TRUE(outcome.handled) << c.eventID;
         EXPECT_EQ(outcome.reply, kUntouched) << c.eventID << ": a start sets no reply";
+        EXPECT_FALSE(outcome.refused) << c.eventID;
         EXPECT_EQ(CurrentSource(), PathOf("photos")) << c.eventID;
         EXPECT_EQ(CurrentTarget(), PathOf("photos-backup")) << c.eventID;
         EXPECT_EQ(window->Thread1.GetState(), fw::Thread::State::Pending)
@@ -218,6 +221,7 @@ TEST_F(AppleEventsTest, ANameThatIsNoFavouriteGetsTheErrorTextAndChangesNothing)
         const Outcome outcome = Send("misc", c.eventID, c.name);
         EXPECT_TRUE(outcome.handled) << c.eventID << " '" << c.name << "'";
         EXPECT_EQ(outcome.reply, kNoSuchFavourite) << c.eventID << " '" << c.name << "'";
+        EXPECT_TRUE(outcome.refused) << c.eventID << " '" << c.name << "'";
     }
     EXPECT_EQ(CurrentSource(), PathOf("keep-source"));
     EXPECT_EQ(CurrentTarget(), PathOf("keep-target"));
@@ -254,6 +258,7 @@ TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair
         const Outcome outcome = Send("misc", id, "Music");
         EXPECT_TRUE(outcome.handled) << id;
         EXPECT_EQ(outcome.reply, kAlreadyRunning) << id;
+        EXPECT_TRUE(outcome.refused) << id;
     }
     EXPECT_EQ(CurrentSource(), PathOf("photos"));
     EXPECT_EQ(CurrentTarget(), PathOf("photos-backup"));
@@ -264,6 +269,76 @@ TEST_F(AppleEventsTest, WhileARunIsUnderWayStartsAreRefusedAndTheRunKeepsItsPair
     EXPECT_NE(Send("misc", "save").reply.find("Music\r"), std::string::npos)
         << "listing is no start";
     window->FinSync();
+}
+
+// A favourite whose folders fail the check before a run is refused at once with the reason: the
+// pair stays, the day log tells it as the window's check does, no message box opens, and the next
+// start is taken.
+TEST_F(AppleEventsTest, AFavouriteWhoseFoldersFailTheCheckIsRefusedWithTheReason) {
+    StartUp();
+    sandbox.MakeFolder("photos/nested");
+    WritePairFile("Gone", "unplugged", "photos-backup");
+    WritePairFile("Lost target", "photos", "unplugged-backup");
+    WritePairFile("Nested", "photos", "photos/nested");
+    sandbox.Write("home/.local/share/Quillonbarrow/One line",
+                  StandartMethods::Code(PathOf("photos")) + "\n");
+    AddFavourite("Listed", fw::FolderItem::FromPath(PathOf("photos")),
+                 fw::FolderItem::FromPath(PathOf("unplugged-backup")));
+    StandartMethods::File1 = fw::FolderItem::FromPath(PathOf("music"));
+    StandartMethods::File2 = fw::FolderItem::FromPath(PathOf("music-backup"));
+    struct Case {
+        std::string name, reply, logged;
+    };
+    const std::string source = "The source folder cannot be found: synchronisation cancelled.";
+    const std::string target = "The target folder cannot be found: synchronisation cancelled.";
+    const std::vector<Case> cases = {
+        {"Gone", source, "source introuvable"},
+        {"Lost target", target, "cible introuvable"},
+        {"One line", target, "cible introuvable"},
+        {"Listed", target, "cible introuvable"},
+        {"Nested", "The source and the target lie one inside the other: synchronisation cancelled.",
+         "source et cible imbriquées"},
+    };
+    for (const Case& c : cases) {
+        StandartMethods::DayLog.clear();
+        const Outcome outcome = Send("misc", "sync", c.name);
+        EXPECT_TRUE(outcome.handled) << c.name;
+        EXPECT_EQ(outcome.reply, c.reply) << c.name;
+        EXPECT_TRUE(outcome.refused) << c.name;
+        EXPECT_TRUE(NothingStarted()) << c.name;
+        EXPECT_EQ(CurrentSource(), PathOf("music")) << c.name;
+        EXPECT_EQ(StandartMethods::DayLog.substr(0, 2), "\r\r") << c.name;
+        EXPECT_NE(StandartMethods::DayLog.find(": " + c.logged + ": Synchronisation annulée.\r"),
+                  std::string::npos)
+            << c.name << ": " << StandartMethods::DayLog;
+    }
+    EXPECT_FALSE(fs::exists(PathOf("unplugged-backup")));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+    const int runsBefore = RunsStarted();
+    const Outcome next = Send("misc", "sync", "Photos");
+    EXPECT_FALSE(next.refused) << next.reply;
+    ASSERT_TRUE(WaitForRunEnd(runsBefore)) << StandartMethods::DayLog;
+    EXPECT_EQ(sandbox.Read(PathOf("photos-backup/a.txt")), "alpha");
+}
+
+// A folder that goes between the answer and the run stops the run at its check, still without a
+// message box: the program that asked has had its answer.
+TEST_F(AppleEventsTest, AFolderThatGoesBeforeTheRunBeginsStopsItWithoutAMessageBox) {
+    StartUp();
+    ASSERT_EQ(Send("misc", "sync", "Photos").reply, kUntouched);
+    fs::remove_all(PathOf("photos-backup"));
+    ASSERT_TRUE(fw::ProcessEventsUntil([&] { return NothingStarted(); }, kWaitMs));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_NE(StandartMethods::DayLog.find(": cible introuvable: Synchronisation annulée.\r"),
+              std::string::npos)
+        << StandartMethods::DayLog;
+    EXPECT_FALSE(fs::exists(PathOf("photos-backup")));
+
+    // The window's own start still shows its message box.
+    window->SyncIt();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front(), "Error.");
 }
 
 // The program's own replies follow the user's language; the error text stays as scripts know it.
@@ -285,6 +360,9 @@ TEST_F(AppleEventsTest, TheRepliesOfStartingAndRunningAreInTheUsersLanguage) {
     ASSERT_TRUE(fw::ProcessEventsUntil([&] { return window->Running(); }, kWaitMs));
     EXPECT_EQ(Send("misc", "sitd").reply, "Une synchronisation est déjà en cours.");
     window->FinSync();
+    WritePairFile("Gone", "unplugged", "photos-backup");
+    EXPECT_EQ(Send("misc", "sync", "Gone").reply,
+              "Dossier source introuvable : synchronisation annulée.");
 }
 
 TEST_F(AppleEventsTest, AStartAskedForButNotYetBegunCountsAsUnderWay) {
@@ -312,6 +390,7 @@ TEST_F(AppleEventsTest, SaveListsTheVisibleItemsOfTheProgramsFolderInTheFramewor
 
     EXPECT_TRUE(outcome.handled);
     EXPECT_EQ(outcome.reply, "Music\rPhotos\rSaves.xml\rShScripts\rlink to nothing\rété\r");
+    EXPECT_FALSE(outcome.refused);
     EXPECT_TRUE(NothingStarted());
 }
 

@@ -102,6 +102,7 @@ public:
     std::vector<Received> received;
     bool handles = true;
     std::string answer;
+    bool refuses = false;
     bool registeredDuringOpen = true;
 
     bool Event_HandleAppleEvent(fw::AppleEvent& event, const std::string& eventClass,
@@ -111,6 +112,7 @@ public:
         received.push_back(
             {eventClass, eventID, event.StringParam("----"), std::this_thread::get_id()});
         event.ReplyString = answer;
+        event.Refused = refuses;
         return handles;
     }
 
@@ -200,17 +202,22 @@ TEST_F(AppleEventServiceTest, EventsReachTheApplicationOnItsEventLoopAndItsReply
     ASSERT_TRUE(fw::AppleEventService::Register());
     struct Case {
         std::string eventClass, eventID, parameter, answer;
+        bool refused;
     };
     const std::vector<Case> cases = {
-        {"misc", "sync", "Mes photos d'été", ""},
-        {"misc", "save", "", "Photos\rSaves.xml\rShScripts\r"},
-        {"aevt", "odoc", "a \"quoted\" name\\with\tspace", "Réponse ✓"},
+        {"misc", "sync", "Mes photos d'été", "", false},
+        {"misc", "save", "", "Photos\rSaves.xml\rShScripts\r", false},
+        {"aevt", "odoc", "a \"quoted\" name\\with\tspace", "Réponse ✓", false},
+        {"misc", "sync", "Nope", "Refusé ✗", true},
     };
     for (const Case& c : cases) {
         app.answer = c.answer;
+        app.refuses = c.refused;
         app.received.clear();
         Answer answer = Send(c.eventClass, c.eventID, c.parameter);
-        EXPECT_EQ(answer.outcome, fw::AppleEventOutcome::Replied) << answer.error;
+        EXPECT_EQ(answer.outcome,
+                  c.refused ? fw::AppleEventOutcome::Refused : fw::AppleEventOutcome::Replied)
+            << answer.error;
         EXPECT_EQ(answer.reply, c.answer);
         ASSERT_EQ(app.received.size(), 1u) << c.eventID;
         EXPECT_EQ(app.received[0].eventClass, c.eventClass);
@@ -247,19 +254,28 @@ TEST_F(AppleEventServiceTest, TheRuntimeServesTheBusOnceTheOpenEventHasFinished)
 TEST_F(AppleEventServiceTest, OrdinaryBusToolsReachItByItsPublishedNames) {
     RecordingApplication app;
     app.answer = "listed";
+    app.refuses = true;
     ASSERT_TRUE(fw::AppleEventService::Register());
-    const std::string call = "dbus-send --session --print-reply "
-                             "--dest=com.quillonbarrow.Quillonbarrow "
-                             "/com/quillonbarrow/Quillonbarrow "
-                             "com.quillonbarrow.Quillonbarrow.HandleAppleEvent ";
+    const std::string method = "dbus-send --session --print-reply "
+                               "--dest=com.quillonbarrow.Quillonbarrow "
+                               "/com/quillonbarrow/Quillonbarrow "
+                               "com.quillonbarrow.Quillonbarrow.";
+    const std::string call = method + "HandleAppleEvent ";
     const std::string reply = RunWhileServing(call + "string:misc string:sync string:Photos");
     EXPECT_NE(reply.find("string \"listed\""), std::string::npos) << reply;
+    EXPECT_EQ(reply.find("boolean"), std::string::npos) << "the first method answers text alone";
     ASSERT_EQ(app.received.size(), 1u);
     EXPECT_EQ(app.received[0].direct, "Photos");
 
+    const std::string withStatus = RunWhileServing(
+        method + "HandleAppleEventWithStatus string:misc string:sync string:Photos");
+    EXPECT_NE(withStatus.find("string \"listed\""), std::string::npos) << withStatus;
+    EXPECT_NE(withStatus.find("boolean true"), std::string::npos) << withStatus;
+    app.received.clear();
+
     const std::string refused = RunWhileServing(call + "string:misc string:sync");
     EXPECT_NE(refused.find("org.freedesktop.DBus.Error.InvalidArgs"), std::string::npos) << refused;
-    EXPECT_EQ(app.received.size(), 1u) << "a call of the wrong form reaches no handler";
+    EXPECT_TRUE(app.received.empty()) << "a call of the wrong form reaches no handler";
 }
 
 } // namespace

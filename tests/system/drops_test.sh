@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Folders dropped through the X server (XDND, as a file manager drops them) on each side of the
 # main window, on its icon, its name, its buttons and its bare margin: the side takes the folder
-# wherever it lands, which a run from the dropped source to the dropped target shows.
+# wherever it lands, which a run from the dropped source to the dropped target shows. Files, and
+# URLs of other hosts, are refused.
 source "$(dirname "$0")/lib.sh" "$1"
 
 mkdir -p "$CONFIG"
@@ -54,6 +55,26 @@ printf 'x' >"$SANDBOX/file.txt"
 status=0
 drop 60 70 "$SANDBOX/file.txt" || status=$?
 [ "$status" = 2 ] || fail "a dropped file was not refused ($status)"
+
+# A URL names a folder of this machine only without a host or with one of this machine's names:
+# another host's path is refused, even where this machine has a folder of that path.
+host_source=$SANDBOX/from-host
+host_target=$SANDBOX/to-host
+decoy=$SANDBOX/other-host-folder
+mkdir -p "$host_source" "$host_target" "$decoy"
+printf 'host' >"$host_source/host.txt"
+drop 60 70 "file://localhost$host_source" || fail "the source side refused a localhost URL"
+drop 60 181 "file://$(hostname)$host_target" || fail "the target side refused this machine's name"
+for url in "file://otherhost$decoy" "file://otherhost.example.org$decoy"; do
+    status=0
+    drop 60 181 "$url" || status=$?
+    [ "$status" = 2 ] || fail "a URL of another host was not refused: $url ($status)"
+done
+click_launch "$window"
+wait_until 60 runs_ended $((runs + 2)) || fail "no run between the folders dropped as URLs"
+[ "$(cat "$host_target/host.txt" 2>/dev/null)" = "host" ] ||
+    fail "the run did not go to the folder of this machine's URL"
+[ -z "$(ls -A "$decoy")" ] || fail "the run went to the folder of another host's URL"
 
 close_window "$window"
 await_program_end "the program did not end"

@@ -1,8 +1,8 @@
 """Drops file items on an X window as a file manager does, through the XDND protocol.
 
 Usage: xdnd_drop.py WINDOW X Y PATH...
-X and Y are in the window's own coordinates. Exits 0 when the window took the drop, 2 when it
-refused it, 1 when it did not answer.
+X and Y are in the window's own coordinates. A PATH that begins with "file:" is dropped as the URL
+it is. Exits 0 when the window took the drop, 2 when it refused it, 1 when it did not answer.
 """
 import sys
 import time
@@ -18,6 +18,9 @@ def uri_list(paths):
     # Paths are bytes as the file system holds them; a URI carries each byte percent-encoded.
     lines = []
     for path in paths:
+        if path.startswith("file:"):
+            lines.append(path)
+            continue
         raw = path.encode("utf-8", "surrogateescape")
         lines.append("file://" + urllib.parse.quote_from_bytes(raw, safe="/"))
     return ("\r\n".join(lines) + "\r\n").encode("ascii")
@@ -62,7 +65,9 @@ def main():
         event = protocol.event.ClientMessage(
             window=target, client_type=atom(kind), data=(32, values + [0] * (5 - len(values))))
         target.send_event(event, event_mask=X.NoEventMask)
-        screen.flush()
+        # A round trip, not a flush: the server drops what a client that has ended sent it and it
+        # has not read yet, and the script may end right after its last message.
+        screen.sync()
 
     def answer(request):
         prop = request.property or request.target

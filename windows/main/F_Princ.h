@@ -46,11 +46,19 @@ public:
     fw::PicturePtr Fond;
     bool BottomBarEnabled = false;
 
+    // Why a pair cannot be synchronised.
+    enum class PairFault { None, SourceMissing, TargetMissing, Nested };
+
     void InverseSourceCible();
     void OpenFile1(bool flag);
     void OpenFile2(bool flag);
     bool VerifPossible(int flag);
     bool OpenSavedWithName(const std::string& name);
+    // Starts the run of the favourite of that name for another program, which is answered at
+    // once: its pair is checked first, and a pair that fails leaves the current pair as it was,
+    // writes the check's day-log lines and opens no message box. False when no favourite bears
+    // the name; otherwise fault says why no run was asked for, None when one was.
+    bool StartSavedWithName(const std::string& name, PairFault& fault);
     void Sync2(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
     void SyncIt();
     void Sync(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
@@ -138,6 +146,16 @@ private:
     // A picture of the Resources folder scaled with its mask to the size of SyncIcon.
     fw::PicturePtr ScaledToIcon(const std::string& fileName) const;
     SyncRunState run_;
+    // The run asked for was a start for another program, already answered: its check opens no
+    // message box.
+    bool checkWithoutBox_ = false;
+
+    // The check before a run, with nothing shown or logged.
+    static PairFault CheckPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
+    // The day-log lines of a check that failed.
+    static void LogFailedCheck(PairFault fault);
+    // The pair as the current one, shown.
+    void LoadPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
 
     // The source side (1) and the target side (2) are twins; these name one side's parts.
     struct Side {

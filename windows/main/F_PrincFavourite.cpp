@@ -14,8 +14,8 @@ fw::FolderItemPtr Resolve(const std::string& stored) {
     return fw::FolderItem::GetRelative(StandartMethods::Decode(stored));
 }
 
-// The pair of a favourite pair file; false when the file cannot be read or a line does not
-// resolve.
+// The pair of a favourite pair file; false when the file cannot be read. A folder that no longer
+// resolves is nullptr.
 bool ReadPairFile(const fw::FolderItemPtr& file, fw::FolderItemPtr& source,
                   fw::FolderItemPtr& target) {
     fw::TextInputStreamPtr stream = file->OpenAsTextFile();
@@ -24,7 +24,7 @@ bool ReadPairFile(const fw::FolderItemPtr& file, fw::FolderItemPtr& source,
     source = Resolve(stream->ReadLine());
     target = Resolve(stream->ReadLine());
     stream->Close();
-    return source && target;
+    return true;
 }
 
 // The pair of the first favourite of that name in the favourites list.
@@ -36,15 +36,11 @@ bool FindFavourite(const std::string& name, fw::FolderItemPtr& source, fw::Folde
     const App::Favourite favourite = app.FavouriteAt(i);
     source = Resolve(favourite.Source);
     target = Resolve(favourite.Target);
-    return source && target;
+    return true;
 }
 
-} // namespace
-
-bool F_Princ::OpenSavedWithName(const std::string& name) {
-    // The run under way keeps its pair; a start by name would have to replace it.
-    if (Running())
-        return false;
+// The stored pair of the favourite of that name; false when no favourite bears it.
+bool FindSaved(const std::string& name, fw::FolderItemPtr& source, fw::FolderItemPtr& target) {
     // No favourite is started for no name: an empty start-up favourite means none.
     if (name.empty())
         return false;
@@ -52,18 +48,47 @@ bool F_Princ::OpenSavedWithName(const std::string& name) {
     // Child refuses a name that is not a single file name ("a/b", ".."): such a name is only ever
     // looked up in the favourites list, never taken as a path.
     const fw::FolderItemPtr file = folder ? folder->Child(name) : nullptr;
-    fw::FolderItemPtr source;
-    fw::FolderItemPtr target;
     // Without a pair file the favourites list names the pair, so that a favourite can be started
     // on an installation that never wrote pair files.
-    const bool found = file && file->Exists() ? ReadPairFile(file, source, target)
-                                              : FindFavourite(name, source, target);
-    if (!found)
-        return false;
+    return file && file->Exists() ? ReadPairFile(file, source, target)
+                                  : FindFavourite(name, source, target);
+}
+
+} // namespace
+
+void F_Princ::LoadPair(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
     StandartMethods::File1 = source;
     StandartMethods::File2 = target;
     OpenFile1(false);
     OpenFile2(false);
+}
+
+bool F_Princ::OpenSavedWithName(const std::string& name) {
+    // The run under way keeps its pair; a start by name would have to replace it.
+    if (Running())
+        return false;
+    fw::FolderItemPtr source;
+    fw::FolderItemPtr target;
+    if (!FindSaved(name, source, target) || !source || !target)
+        return false;
+    LoadPair(source, target);
+    return true;
+}
+
+bool F_Princ::StartSavedWithName(const std::string& name, PairFault& fault) {
+    fault = PairFault::None;
+    fw::FolderItemPtr source;
+    fw::FolderItemPtr target;
+    if (!FindSaved(name, source, target))
+        return false;
+    fault = CheckPair(source, target);
+    if (fault != PairFault::None) {
+        LogFailedCheck(fault);
+        return true;
+    }
+    LoadPair(source, target);
+    checkWithoutBox_ = true;
+    Thread1.Run();
     return true;
 }
 
@@ -78,10 +103,7 @@ void F_Princ::LoadSave() {
             continue;
         }
         const App::Favourite favourite = app.FavouriteAt(static_cast<int>(i));
-        StandartMethods::File1 = Resolve(favourite.Source);
-        StandartMethods::File2 = Resolve(favourite.Target);
-        OpenFile1(false);
-        OpenFile2(false);
+        LoadPair(Resolve(favourite.Source), Resolve(favourite.Target));
         return;
     }
 }

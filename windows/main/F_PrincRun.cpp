@@ -34,6 +34,21 @@ std::string FailureLine(const fw::Date& when, const std::string& reason) {
            kCR;
 }
 
+// What the day log says of a check that failed.
+std::string ReasonOf(F_Princ::PairFault fault) {
+    switch (fault) {
+    case F_Princ::PairFault::SourceMissing:
+        return "source introuvable";
+    case F_Princ::PairFault::TargetMissing:
+        return "cible introuvable";
+    case F_Princ::PairFault::Nested:
+        return "source et cible imbriquées";
+    case F_Princ::PairFault::None:
+        break;
+    }
+    return "";
+}
+
 std::string StampLine(const std::string& text, const fw::Date& when) {
     return text + " : " + when.LongTime() + ", " + when.LongDate() + kCR;
 }
@@ -71,10 +86,12 @@ void F_Princ::Thread1_Run() {
 }
 
 void F_Princ::SyncIt() {
+    const int checkFlag = checkWithoutBox_ ? 0 : 1;
+    checkWithoutBox_ = false;
     // One run at a time, whoever asks for another.
     if (Running())
         return;
-    if (!VerifPossible(1))
+    if (!VerifPossible(checkFlag))
         return;
     run_.Source = StandartMethods::File1;
     run_.Target = StandartMethods::File2;
@@ -97,25 +114,34 @@ void F_Princ::SyncIt() {
     DeferRefresh(false);
 }
 
-// Its one caller asks for the whole check.
-bool F_Princ::VerifPossible(int) {
+F_Princ::PairFault F_Princ::CheckPair(const fw::FolderItemPtr& source,
+                                      const fw::FolderItemPtr& target) {
+    if (!source || !source->Exists())
+        return PairFault::SourceMissing;
+    if (!target || !target->Exists())
+        return PairFault::TargetMissing;
+    if (Nested(*source, *target))
+        return PairFault::Nested;
+    return PairFault::None;
+}
+
+void F_Princ::LogFailedCheck(PairFault fault) {
+    StandartMethods::DayLog += kCR + kCR + FailureLine(fw::Date(), ReasonOf(fault));
+}
+
+// Flag 1 shows a failed check in a message box; 0 leaves telling it to the caller.
+bool F_Princ::VerifPossible(int flag) {
     StandartMethods::DayLog += kCR + kCR;
     const fw::Date now;
-    const fw::FolderItemPtr& source = StandartMethods::File1;
-    const fw::FolderItemPtr& target = StandartMethods::File2;
-    std::string reason;
-    if (!source || !source->Exists())
-        reason = "source introuvable";
-    else if (!target || !target->Exists())
-        reason = "cible introuvable";
-    else if (Nested(*source, *target))
-        reason = "source et cible imbriquées";
-    if (reason.empty())
+    const PairFault fault = CheckPair(StandartMethods::File1, StandartMethods::File2);
+    if (fault == PairFault::None)
         return true;
-    // The pair that failed shows behind the message.
-    DeferRefresh(false);
-    fw::MsgBox(Strings::ErreurStr() + ".");
-    StandartMethods::DayLog += FailureLine(now, reason);
+    if (flag == 1) {
+        // The pair that failed shows behind the message.
+        DeferRefresh(false);
+        fw::MsgBox(Strings::ErreurStr() + ".");
+    }
+    StandartMethods::DayLog += FailureLine(now, ReasonOf(fault));
     return false;
 }
 
