@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Strings.h"
+#include "framework/ApplicationIdentity.h"
 #include "framework/FolderItem.h"
 #include "framework/SpecialFolder.h"
 
@@ -57,6 +58,8 @@ std::string ShScriptText(int i) {
     // end texts their line breaks while rsync's output is written as it came. A record that could
     // not be written fails the run.
     const std::string logFolderPath = logFolder->ShellPath();
+    const std::string icon = fw::CurrentApplicationIdentity().NoticeIcon();
+    const std::string iconOption = icon.empty() ? "" : " -i " + fw::ShellQuote(icon);
     const std::string lines[] = {
         "#!/bin/sh",
         "date=$(date +%F)",
@@ -83,8 +86,9 @@ std::string ShScriptText(int i) {
         "else",
         "notice=" + fw::ShellQuote(Strings::ErreurStr() + " : ") + "$reason",
         "fi",
-        "if command -v notify-send >/dev/null 2>&1; then notify-send -i quillonbarrow -h "
-        "string:desktop-entry:quillonbarrow -a Quillonbarrow -- Quillonbarrow \"$notice\"; fi",
+        "if command -v notify-send >/dev/null 2>&1; then notify-send" + iconOption +
+            " -h string:desktop-entry:quillonbarrow -a Quillonbarrow -- Quillonbarrow "
+            "\"$notice\"; fi",
         // The run's status, not the notice's: systemd tells a failed run from a good one.
         "exit \"$status\"",
     };

@@ -39,6 +39,10 @@ void internal::ApplyApplicationIcon() {
         QGuiApplication::setWindowIcon(QIcon(ToQt(file->Path())));
 }
 
+std::string ApplicationIdentity::NoticeIcon() const {
+    return IconFile && IconFile->Exists() ? IconFile->Path() : IconName;
+}
+
 const ApplicationIdentity& CurrentApplicationIdentity() {
     return Identity();
 }

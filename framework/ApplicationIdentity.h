@@ -17,6 +17,10 @@ struct ApplicationIdentity {
     std::string IconName;
     // The picture every window carries as its icon.
     FolderItemPtr IconFile;
+
+    // The icon a desktop notice names: the picture's path while it is there, which a server
+    // shows whatever icon themes it looks in, else the icon's name in the theme.
+    std::string NoticeIcon() const;
 };
 
 // Applies it to the runtime; call it once, after the runtime and before the first window.

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace fw {
@@ -18,6 +19,13 @@ std::function<void(const Notification&)>& Hook() {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Notification servers take a picture as a file URI, a theme's icon by its name.
+QString IconArgument(const std::string& icon) {
+    if (icon.empty() || icon.front() != '/')
+        return FromUtf8(icon);
+    return QUrl::fromLocalFile(FromUtf8(icon)).toString(QUrl::FullyEncoded);
 }
 
 } // namespace
@@ -42,7 +50,7 @@ void Notification::Post() const {
     if (!identity.DesktopEntry.empty())
         hints.insert(QStringLiteral("desktop-entry"), FromUtf8(identity.DesktopEntry));
     // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout)
-    call << FromUtf8(AppName) << 0u << FromUtf8(identity.IconName) << FromUtf8(Summary)
+    call << FromUtf8(AppName) << 0u << IconArgument(identity.NoticeIcon()) << FromUtf8(Summary)
          << FromUtf8(Body) << QStringList() << hints << -1;
     // No reply is awaited: a notice that cannot be shown is not the program's concern.
     bus.send(call);

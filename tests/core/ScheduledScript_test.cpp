@@ -1,5 +1,6 @@
 #include "tests/core/CoreFixture.h"
 
+#include "framework/ApplicationIdentity.h"
 #include "framework/Shell.h"
 #include "framework/SpecialFolder.h"
 
@@ -87,7 +88,13 @@ TEST_F(ScheduledScriptTest, RunSyncsBothWaysAppendsToTheDayLogAndPostsTheNotice)
     const std::string earlier = "Earlier run\n  two  spaces * ?\t$HOME \\n `id`\n\nno line end";
     sandbox.Write(DayLogPath().substr(sandbox.Root().size() + 1), earlier);
 
+    // The notice names the program's picture by its path, which no icon theme has to hold.
+    fw::ApplicationIdentity identity;
+    identity.IconName = "quillonbarrow";
+    identity.IconFile = fw::FolderItem::FromPath(sandbox.Write("it's an icon.png", "png"));
+    fw::SetApplicationIdentity(identity);
     StandartMethods::GenerateShFile(i, Script());
+    fw::SetApplicationIdentity({});
 
     struct stat info {};
     ASSERT_EQ(stat(Script()->Path().c_str(), &info), 0);
@@ -100,8 +107,9 @@ TEST_F(ScheduledScriptTest, RunSyncsBothWaysAppendsToTheDayLogAndPostsTheNotice)
     EXPECT_TRUE(std::filesystem::is_empty(StandartMethods::File2->Path()));
     ExpectRecordOfBothPasses(RecordAfter(earlier), "from-source.txt", "from-target.txt");
     EXPECT_EQ(sandbox.Read(Notices()),
-              "-i\nquillonbarrow\n-h\nstring:desktop-entry:quillonbarrow\n-a\nQuillonbarrow\n--\n"
-              "Quillonbarrow\nSynchronnisation completed\n");
+              "-i\n" + identity.IconFile->Path() +
+                  "\n-h\nstring:desktop-entry:quillonbarrow\n-a\nQuillonbarrow\n--\n"
+                  "Quillonbarrow\nSynchronnisation completed\n");
 }
 
 TEST_F(ScheduledScriptTest, AwkwardFolderAndLogPathsStayWhole) {

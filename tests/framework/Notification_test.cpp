@@ -3,6 +3,7 @@
 #include "framework/Application.h"
 #include "framework/ApplicationIdentity.h"
 #include "framework/Shell.h"
+#include "framework/Text.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,17 @@ TEST_F(NotificationTest, TheNoticeCarriesTheProgramsIconAndDesktopEntry) {
               std::string::npos)
         << Record();
     EXPECT_NE(Record().find("\nhint desktop-entry=quillonbarrow\n"), std::string::npos) << Record();
+
+    // The picture where it is: a server that looks in no icon theme shows it too.
+    const std::string picture = sandbox.Write("Icon #1.png", "png");
+    identity.IconFile = fw::FolderItem::FromPath(picture);
+    fw::SetApplicationIdentity(identity);
+    notice.Post();
+    fw::SetApplicationIdentity({});
+    ASSERT_TRUE(WaitForNotices(2)) << Record();
+    EXPECT_NE(Record().find("\nicon=file://" + fw::PercentEncode(picture, "/") + "\n"),
+              std::string::npos)
+        << Record();
 }
 
 TEST_F(NotificationTest, AHookTakesTheNoticesInsteadOfTheBus) {

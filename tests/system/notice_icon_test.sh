@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The notice at the end of a run as a real notification server shows it: the build installed into
-# a prefix of the sandbox, dunst on the test's X server and session bus finds the program's icon in
-# that prefix's hicolor theme, loads it and draws it beside the notice's text.
+# a prefix of the sandbox, dunst on the test's X server and session bus, with no icon theme that
+# holds the program's icon, loads the picture the notice names and draws it beside its text.
 # Usage: notice_icon_test.sh BUNDLE BUILD-FOLDER CMAKE
 source "$(dirname "$0")/lib.sh" "$1"
 BUILD=$2
@@ -10,32 +10,23 @@ CMAKE=$3
 PREFIX=$SANDBOX/prefix
 "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$SANDBOX/install.log" 2>&1 ||
     fail "the build does not install: $(cat "$SANDBOX/install.log")"
-THEME=$PREFIX/share/icons/hicolor
-# The theme's index, which the theme's own package puts beside the icons of a system-wide install:
-# dunst looks for a theme's icons only in the folder where it found its index. This one lists
-# every folder of the theme that the build may fill.
-{
-    printf '[Icon Theme]\nName=Hicolor\nDirectories='
-    for size in 16 22 24 32 48 64 128 256; do printf '%sx%s/apps,' "$size" "$size"; done
-    printf 'scalable/apps\n'
-    for size in 16 22 24 32 48 64 128 256; do
-        printf '\n[%sx%s/apps]\nSize=%s\nType=Threshold\n' "$size" "$size" "$size"
-    done
-    printf '\n[scalable/apps]\nSize=128\nMinSize=1\nMaxSize=512\nType=Scalable\n'
-} >"$THEME/index.theme"
-# Icons come from the prefix alone: of the machine's own data folders only the file-type database
-# shows, by which dunst's picture loader tells a PNG file.
+# The icon in the usual sizes of the hicolor theme, for servers and launchers that look there.
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$PREFIX/share/icons/hicolor/${size}x${size}/apps/quillonbarrow.png" ] ||
+        fail "no ${size}x${size} icon installed"
+done
+# No icon theme holds the icon for this server: the notice names the picture by its path, which
+# is what a server shows whatever themes it looks in. The machine's own data folders show only
+# the file-type database, by which dunst's picture loader tells a PNG file.
 mkdir -p "$SANDBOX/system"
 ln -s /usr/share/mime "$SANDBOX/system/mime"
-export XDG_DATA_DIRS=$PREFIX/share:$SANDBOX/system
+export XDG_DATA_DIRS=$SANDBOX/system
 
 # A notice at the screen's top right, on a flat colour that neither its text nor any picture but
 # the icon shows, with the icon at 48 pixels; it stays until the test ends.
 NOTICE_BACKGROUND=203040
 cat >"$SANDBOX/dunstrc" <<EOF
 [global]
-    enable_recursive_icon_lookup = true
-    icon_theme = hicolor
     icon_path = $SANDBOX/no-icons
     min_icon_size = 48
     max_icon_size = 48
@@ -80,17 +71,8 @@ start_program
 serving() { "$SEND" save >/dev/null 2>&1; }
 wait_until 60 serving || { cat "$SANDBOX/program.log"; fail "the installed program does not answer"; }
 "$SEND" sync Photos >/dev/null || fail "the run was not started"
-icon_looked_up() { grep -q 'Found icon at' "$SANDBOX/dunst.log"; }
-wait_until 120 icon_looked_up || { cat "$SANDBOX/dunst.log"; fail "dunst showed no notice"; }
+wait_until 120 runs_ended 1 || fail "the run did not end"
 [ -f "$TARGET/a.jpg" ] || fail "the run did not copy the source"
-
-found=$(sed -n 's/.*Found icon at //p' "$SANDBOX/dunst.log" | head -n 1)
-case $found in
-"$THEME"/*x*/apps/quillonbarrow.png) ;;
-*) fail "dunst did not find the installed PNG icon, but '$found': $(cat "$SANDBOX/dunst.log")" ;;
-esac
-! grep -q 'Failed to load\|No icon found' "$SANDBOX/dunst.log" ||
-    fail "dunst could not load the icon: $(cat "$SANDBOX/dunst.log")"
 
 # The notice's picture: its flat colour, its invisible text, and the icon's two arrows, whose
 # colours only the icon holds.
@@ -118,6 +100,8 @@ PYTHON
 # shows none of their colours.
 shows_icon() { [ "$(icon_pixels)" -gt 100 ]; }
 wait_until 30 shows_icon || fail "the notice shows no icon: $(icon_pixels) pixels of its colours"
+! grep -q 'Failed to load\|No icon found' "$SANDBOX/dunst.log" ||
+    fail "dunst could not load the icon: $(cat "$SANDBOX/dunst.log")"
 
 # How the program ends is for other tests to look at: this one stops it.
 kill "$PROGRAM_PID"
