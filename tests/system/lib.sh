@@ -213,3 +213,15 @@ notice_field() {
         seen == n - 1 && index($0, key) == 1 { print substr($0, length(key) + 1); exit }
     ' "$NOTICES"
 }
+
+# start_test_server: the tests' HTTP server (tests/about/fixtures/http_server.py) on this machine,
+# answering from $SANDBOX/server/replies, made the program's maintainer server.
+start_test_server() {
+    mkdir -p "$SANDBOX/server/replies"
+    /usr/bin/python3 "$HERE/../about/fixtures/http_server.py" "$SANDBOX/server" \
+        >"$SANDBOX/server.port" 2>"$SANDBOX/server.log" &
+    HELPER_PIDS+=($!)
+    server_up() { [ -s "$SANDBOX/server.port" ]; }
+    wait_until 20 server_up || fail "the test server did not start: $(cat "$SANDBOX/server.log")"
+    export QUILLONBARROW_SERVER_ROOT="http://127.0.0.1:$(head -n 1 "$SANDBOX/server.port")/"
+}
