@@ -36,7 +36,7 @@ std::string FreshLog(std::uintmax_t bytes) {
     StandartMethods::LogFile.reset();
     StandartMethods::ChargLog();
     const std::string path = StandartMethods::LogFile->Path();
-    std::ofstream{path};
+    std::ofstream(path).close();
     fs::resize_file(path, bytes);
     StandartMethods::ChargLog();
     return path;
