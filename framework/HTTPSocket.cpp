@@ -142,10 +142,12 @@ struct HTTPSocket::Impl {
 
     // The server closed the connection: what came is the whole reply, or a broken one.
     void Ended() {
-        if (!socket)
+        const QAbstractSocket* ending = socket;
+        if (!ending)
             return;
         Read();
-        if (socket)
+        // What was read may have ended the request already, or led to another.
+        if (socket == ending)
             Handle(reader->End());
     }
 
