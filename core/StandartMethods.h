@@ -29,8 +29,8 @@ inline bool NotOnLoad = false;
 inline fw::FolderItemPtr File1;
 inline fw::FolderItemPtr File2;
 
-// Day log: what this launch added to the file of its start-up day, after that file's earlier text
-// once a store has had to read it.
+// Day log: what this launch added to the file of its start-up day; the file's earlier text stays
+// in the file.
 inline std::string DayLog;
 inline fw::FolderItemPtr LogFile;
 

@@ -30,4 +30,11 @@ FileStamp FileStamp::Of(const std::string& path) {
     return internal::StampOf(info);
 }
 
+FileStamp FileStamp::OfEntry(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return {};
+    return internal::StampOf(info);
+}
+
 } // namespace fw

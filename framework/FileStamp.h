@@ -18,6 +18,8 @@ struct FileStamp {
     std::int64_t changedNs = 0;
 
     static FileStamp Of(const std::string& path);
+    // The item the path names itself: a symbolic link there is Other, whatever it points to.
+    static FileStamp OfEntry(const std::string& path);
     bool IsFile() const { return kind == Kind::File; }
     bool operator==(const FileStamp&) const = default;
 };

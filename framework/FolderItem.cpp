@@ -206,7 +206,8 @@ TextOutputStreamPtr FolderItem::CreateTextFile() const {
 }
 
 TextOutputStreamPtr FolderItem::AppendToTextFile() const {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return nullptr;
     ::close(fd);
@@ -214,7 +215,7 @@ TextOutputStreamPtr FolderItem::AppendToTextFile() const {
 }
 
 BinaryStreamPtr FolderItem::OpenAsBinaryFile(bool writable) const {
-    const int fd = ::open(path_.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    const int fd = ::open(path_.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat info;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace fw {
 
@@ -75,22 +74,21 @@ inline constexpr int kKeepPermissions = -1;
 bool AtomicWriteFile(const std::string& path, const std::string& bytes,
                      int mode = kKeepPermissions);
 
-// Appends bytes to the file when its stamp is still expected, and gives its stamp after them in
-// after. False, with the file as it was, when the file has changed, is missing or cannot be
-// written. What the file held stays untouched, so the file is not synced.
-bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
-                       FileStamp& after);
-
 // Deletes the temporary files of stores into the folder that never finished.
 void RemoveUnfinishedSaves(const FolderItemPtr& folder);
 
 // Far above any file the program reads whole.
 constexpr std::size_t kReadWholeFileCap = std::size_t{256} << 20;
 
+// Whether a symbolic link in a file's last name is followed: the program's stored files are never
+// read or written through one, while the bundle's resources may be links.
+enum class Links { Refused, Followed };
+
 // The whole content of a regular file of at most maxBytes; false for anything else (a folder, a
-// pipe, a device, a larger file) and when it cannot be read. Never waits for a writer.
+// pipe, a device, a symbolic link unless followed, a larger file) and when it cannot be read.
+// Never waits for a writer.
 bool ReadWholeFile(const std::string& path, std::string& bytes,
-                   std::size_t maxBytes = kReadWholeFileCap);
+                   std::size_t maxBytes = kReadWholeFileCap, Links links = Links::Refused);
 
 // Renames from to to unless to exists; false then, or when the rename fails.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);

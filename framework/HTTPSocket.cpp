@@ -1,20 +1,25 @@
 #include "framework/HTTPSocket.h"
 
+#include "framework/HTTPWireInternals.h"
 #include "framework/QtConversions.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
+#include <QList>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 namespace fw {
 namespace {
+
+using internal::ReplyReader;
+using internal::RequestBytes;
 
 constexpr int kMaxRedirects = 3;
 
@@ -36,15 +41,6 @@ bool IsAllowed(const QUrl& url) {
 
 QUrl ParseUrl(const std::string& url) {
     return QUrl(internal::ToQString(url), QUrl::StrictMode);
-}
-
-// Status errors still carry the server's page; everything else is a failed exchange.
-bool IsHttpLevel(QNetworkReply::NetworkError error) {
-    return error == QNetworkReply::NoError ||
-           (error >= QNetworkReply::ContentAccessDenied &&
-            error <= QNetworkReply::UnknownContentError) ||
-           (error >= QNetworkReply::InternalServerError &&
-            error <= QNetworkReply::UnknownServerError);
 }
 
 bool IsRedirect(int status) {
@@ -74,10 +70,11 @@ struct Outcome {
 
 } // namespace
 
+// Each request of an exchange has a connection of its own, read on the event loop as its bytes
+// come, so that the time limit and the size caps hold for every byte of it, headers included.
 struct HTTPSocket::Impl {
     explicit Impl(HTTPSocket& owner)
-        : owner(owner), context(new QObject), manager(new QNetworkAccessManager(context)),
-          deadline(new QTimer(context)) {
+        : owner(owner), context(new QObject), deadline(new QTimer(context)) {
         deadline->setSingleShot(true);
         QObject::connect(deadline, &QTimer::timeout, context, [this] { Fail(TimedOut); });
     }
@@ -107,46 +104,74 @@ struct HTTPSocket::Impl {
 
     // One request of the exchange: the first, or one that a redirect asks for.
     void Send(const QUrl& target) {
-        body.clear();
         asked.append(target);
+        reader = std::make_unique<ReplyReader>(owner.MaxReplySize);
+        const bool secure = scheme == QStringLiteral("https");
+        QSslSocket* ssl = secure ? new QSslSocket(context) : nullptr;
+        socket = ssl ? ssl : new QTcpSocket(context);
         // A loopback server is reached directly, whatever proxy the environment names.
-        manager->setProxy(IsLoopbackHost(target.host())
-                              ? QNetworkProxy(QNetworkProxy::NoProxy)
-                              : QNetworkProxy(QNetworkProxy::DefaultProxy));
-        QNetworkRequest request(target);
-        // Redirects are followed here, so that each is checked before it is asked.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        if (posting) {
-            request.setHeader(QNetworkRequest::ContentTypeHeader,
-                              QByteArrayLiteral("application/x-www-form-urlencoded"));
-            reply = manager->post(request, form);
+        socket->setProxy(IsLoopbackHost(target.host())
+                             ? QNetworkProxy(QNetworkProxy::NoProxy)
+                             : QNetworkProxy(QNetworkProxy::DefaultProxy));
+        const QByteArray request = RequestBytes(target, posting, form);
+        auto send = [this, request] { socket->write(request); };
+        QObject::connect(socket, &QAbstractSocket::readyRead, context, [this] { Read(); });
+        QObject::connect(socket, &QAbstractSocket::disconnected, context, [this] { Ended(); });
+        QObject::connect(socket, &QAbstractSocket::errorOccurred, context,
+                         [this](QAbstractSocket::SocketError error) {
+                             if (error == QAbstractSocket::RemoteHostClosedError)
+                                 Ended();
+                             else
+                                 Fail(ConnectionFailed);
+                         });
+        const quint16 port = static_cast<quint16>(target.port(secure ? 443 : 80));
+        if (ssl) {
+            QObject::connect(ssl, &QSslSocket::encrypted, context, send);
+            ssl->connectToHostEncrypted(target.host(), port);
         } else {
-            reply = manager->get(request);
+            QObject::connect(socket, &QAbstractSocket::connected, context, send);
+            socket->connectToHost(target.host(), port);
         }
-        QObject::connect(reply, &QNetworkReply::readyRead, context, [this] { TakeData(); });
-        QObject::connect(reply, &QNetworkReply::finished, context, [this] { Finished(); });
     }
 
-    // False when the body has grown past the limit, which ends the exchange.
-    bool TakeData() {
-        if (!reply)
-            return false;
-        const QByteArray chunk = reply->readAll();
-        if (static_cast<std::size_t>(body.size()) + static_cast<std::size_t>(chunk.size()) >
-            owner.MaxReplySize) {
+    void Read() {
+        if (!socket)
+            return;
+        Handle(reader->Take(socket->readAll()));
+    }
+
+    // The server closed the connection: what came is the whole reply, or a broken one.
+    void Ended() {
+        const QAbstractSocket* ending = socket;
+        if (!ending)
+            return;
+        Read();
+        // What was read may have ended the request already, or led to another.
+        if (socket == ending)
+            Handle(reader->End());
+    }
+
+    void Handle(ReplyReader::State state) {
+        switch (state) {
+        case ReplyReader::State::More:
+            return;
+        case ReplyReader::State::TooLarge:
             Fail(ReplyTooLarge);
-            return false;
+            return;
+        case ReplyReader::State::Broken:
+            Fail(ConnectionFailed);
+            return;
+        case ReplyReader::State::Done:
+            Finished();
+            return;
         }
-        body += chunk;
-        return true;
     }
 
     // A redirect keeps the scheme and the address rule; it never leads back to an address the
     // exchange has asked already, and a chain ends after a few.
     void Redirect(int status) {
-        const QUrl next = reply->url().resolved(
-            QUrl::fromEncoded(reply->rawHeader(QByteArrayLiteral("Location")), QUrl::StrictMode));
+        const QUrl next = asked.last().resolved(
+            QUrl::fromEncoded(reader->Header("Location").trimmed(), QUrl::StrictMode));
         if (next.scheme().toLower() != scheme || !IsAllowed(next)) {
             Fail(UnsafeAddress);
             return;
@@ -163,24 +188,15 @@ struct HTTPSocket::Impl {
     }
 
     void Finished() {
-        if (!TakeData())
-            return;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && IsRedirect(status.toInt()) &&
-            reply->hasRawHeader(QByteArrayLiteral("Location"))) {
-            Redirect(status.toInt());
+        const int status = reader->Status();
+        if (IsRedirect(status) && !reader->Header("Location").isEmpty()) {
+            Redirect(status);
             return;
         }
         Outcome outcome;
-        if (status.isValid() && IsHttpLevel(reply->error())) {
-            outcome.code = status.toInt();
-            for (const auto& [name, value] : reply->rawHeaderPairs())
-                outcome.headers.emplace_back(name.toStdString(), value.toStdString());
-            outcome.content = body.toStdString();
-        } else {
-            outcome.failed = true;
-            outcome.code = ConnectionFailed;
-        }
+        outcome.code = status;
+        outcome.headers = reader->Headers();
+        outcome.content = reader->Body().toStdString();
         DropReply();
         Deliver(std::move(outcome));
     }
@@ -198,11 +214,12 @@ struct HTTPSocket::Impl {
         ReleaseReply();
     }
 
+    // Ends the connection at once: nothing more of it is read.
     void ReleaseReply() {
-        if (!reply)
+        if (!socket)
             return;
-        QNetworkReply* old = reply;
-        reply = nullptr;
+        QAbstractSocket* old = socket;
+        socket = nullptr;
         QObject::disconnect(old, nullptr, context, nullptr);
         old->abort();
         old->deleteLater();
@@ -235,10 +252,9 @@ struct HTTPSocket::Impl {
 
     HTTPSocket& owner;
     QObject* context;
-    QNetworkAccessManager* manager;
     QTimer* deadline;
-    QNetworkReply* reply = nullptr;
-    QByteArray body;
+    QAbstractSocket* socket = nullptr;
+    std::unique_ptr<ReplyReader> reader;
     QByteArray form;
     std::string url;
     QString scheme;

@@ -23,7 +23,7 @@ public:
         UnsafeAddress = 1, // the address, or a redirect, breaks the rule above
         ConnectionFailed = 2,
         TimedOut = 3,
-        ReplyTooLarge = 4,
+        ReplyTooLarge = 4,    // a body over MaxReplySize, or headers over 64 KB
         TooManyRedirects = 5, // a longer chain, or one that comes back to an address
     };
 
@@ -33,7 +33,7 @@ public:
     HTTPSocket(const HTTPSocket&) = delete;
     HTTPSocket& operator=(const HTTPSocket&) = delete;
 
-    // For the whole exchange, in milliseconds.
+    // For the whole exchange, in milliseconds: connecting, every header and body byte, redirects.
     int Timeout = 30000;
     // A longer reply body ends the exchange with ReplyTooLarge.
     std::size_t MaxReplySize = 1 << 20;

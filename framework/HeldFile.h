@@ -4,11 +4,12 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
-// A regular file opened for reading and kept open: what it holds stays readable after another
-// writer renames another file over it or deletes it.
+// A regular file kept open, opened without following a symbolic link in its last name: what it
+// holds stays readable after another writer renames another file over it or deletes it.
 class HeldFile {
 public:
     HeldFile() = default;
@@ -20,13 +21,24 @@ public:
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
-    // The file's stamp when it was opened.
+    // The file's stamp when it was opened, appended to or written.
     const FileStamp& Stamp() const { return stamp_; }
 
-    // The file's first length bytes, or as many as it still holds; false when it cannot be read.
-    bool ReadStart(std::size_t length, std::string& bytes) const;
+    // Appends bytes to the regular file that the path names now, never creating it, and holds that
+    // file from then on. written tells how many of the bytes went in: all of them when true. False
+    // with nothing written, holding what it held, when the path names no regular file that can be
+    // read and written.
+    bool Append(const std::string& path, std::string_view bytes, std::size_t& written);
+
+    // Writes a new file at the path holding the whole of what the held file holds now (nothing
+    // when none is held), then bytes, through a temporary file renamed into place, and holds it
+    // from then on. With replace false, fails where the path names anything, a dangling link too.
+    // Memory does not follow the held file's size.
+    bool WriteAnew(const std::string& path, std::string_view bytes, bool replace);
 
 private:
+    void Hold(int fd);
+
     int fd_ = -1;
     FileStamp stamp_;
 };

@@ -103,7 +103,7 @@ bool LoadLanguage(const FolderItemPtr& folder, const std::string& language) {
     if (!file)
         return false;
     auto table = std::make_unique<Table>();
-    if (!ReadWholeFile(file->Path(), table->bytes) ||
+    if (!ReadWholeFile(file->Path(), table->bytes, kReadWholeFileCap, Links::Followed) ||
         !table->translator.load(reinterpret_cast<const uchar*>(table->bytes.data()),
                                 static_cast<int>(table->bytes.size())))
         return false;

@@ -27,7 +27,7 @@ bool Inside(const QImage& image, int x, int y) {
 
 QImage LoadImage(const FolderItemPtr& file) {
     std::string bytes;
-    if (!file || !ReadWholeFile(file->Path(), bytes))
+    if (!file || !ReadWholeFile(file->Path(), bytes, kReadWholeFileCap, Links::Followed))
         return QImage();
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),

@@ -19,19 +19,7 @@ namespace fw {
 namespace {
 
 using internal::OpenRegular;
-
-bool WriteAll(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
+using internal::WriteAll;
 
 std::string RandomSuffix() {
     thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -55,12 +43,12 @@ std::string TemporaryPath(const FolderItem& folder) {
 // nothing behind. Where the file system has no unnamed files, a fresh named one.
 int CreateTemporary(const FolderItem& folder, std::string& path) {
     path.clear();
-    const int unnamed = ::open(folder.Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int unnamed = ::open(folder.Path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return unnamed;
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = TemporaryPath(folder);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -94,7 +82,8 @@ void SyncFolder(const FolderItem& folder) {
 
 namespace internal {
 
-int OpenRegular(const std::string& path, int flags, struct stat& info) {
+int OpenRegular(const std::string& path, int flags, struct stat& info, bool followLink) {
+    flags |= followLink ? 0 : O_NOFOLLOW;
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
@@ -107,9 +96,23 @@ int OpenRegular(const std::string& path, int flags, struct stat& info) {
     return fd;
 }
 
-} // namespace internal
+bool WriteAll(int fd, std::string_view bytes, std::size_t* written) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    if (written)
+        *written = done;
+    return done == bytes.size();
+}
 
-bool AtomicWriteFile(const std::string& path, const std::string& bytes, int mode) {
+bool WriteAnew(const std::string& path, const std::function<bool(int fd)>& fill, bool replace,
+               int* kept, int mode) {
     const FolderItemPtr target = FolderItem::FromPath(path);
     const FolderItemPtr folder = target ? target->Parent() : nullptr;
     if (!folder)
@@ -118,48 +121,43 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes, int mode
     const int fd = CreateTemporary(*folder, temporary);
     if (fd < 0)
         return false;
-    // A replaced file keeps its permissions, so that a private file stays private.
+    // A replaced file keeps its permissions, so that a private file stays private; a link in its
+    // place is replaced, never followed.
     struct stat old;
     bool ok = true;
     if (mode != kKeepPermissions)
         ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
-    else if (::stat(target->Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    else if (::lstat(target->Path().c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && fill(fd) && ::fsync(fd) == 0;
     ok = ok && (!temporary.empty() || NameTemporary(fd, *folder, temporary));
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target->Path().c_str()) == 0;
+    if (!kept)
+        ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = replace ? ::rename(temporary.c_str(), target->Path().c_str()) == 0
+                     : RenameWithoutReplacing(temporary, target->Path());
     if (!ok) {
         if (!temporary.empty())
             ::unlink(temporary.c_str());
+        if (kept)
+            ::close(fd);
         return false;
     }
+    if (kept)
+        *kept = fd;
     SyncFolder(*folder);
     return true;
 }
 
-bool SetPermissions(const std::string& path, int mode) {
-    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
+} // namespace internal
+
+bool AtomicWriteFile(const std::string& path, const std::string& bytes, int mode) {
+    return internal::WriteAnew(
+        path, [&bytes](int fd) { return WriteAll(fd, bytes); }, true, nullptr, mode);
 }
 
-bool AppendIfUnchanged(const std::string& path, const FileStamp& expected, std::string_view bytes,
-                       FileStamp& after) {
-    struct stat info;
-    const int fd = OpenRegular(path, O_WRONLY | O_APPEND, info);
-    if (fd < 0)
-        return false;
-    bool ok = internal::StampOf(info) == expected;
-    if (ok && !WriteAll(fd, bytes)) {
-        // A part written would be taken for another writer's text at the next look; when it
-        // cannot be cut off, it is.
-        [[maybe_unused]] const int cut = ::ftruncate(fd, expected.size);
-        ok = false;
-    }
-    ok = ok && ::fstat(fd, &info) == 0;
-    if (ok)
-        after = internal::StampOf(info);
-    ::close(fd);
-    return ok;
+bool SetPermissions(const std::string& path, int mode) {
+    return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
 }
 
 void RemoveUnfinishedSaves(const FolderItemPtr& folder) {
@@ -174,9 +172,9 @@ void RemoveUnfinishedSaves(const FolderItemPtr& folder) {
     ::closedir(dir);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes, Links links) {
     struct stat info;
-    const int fd = OpenRegular(path, O_RDONLY, info);
+    const int fd = OpenRegular(path, O_RDONLY, info, links == Links::Followed);
     if (fd < 0)
         return false;
     std::string content;

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <functional>
 #include <utility>
 
 namespace fw {
@@ -41,6 +42,21 @@ int CharactersBefore(const QString& text, int documentPosition) {
         }
     }
     return characters;
+}
+
+// The toolkit lays out a word too long for a line in time that grows with the square of the
+// word's length: a text that holds a word longer than this wraps anywhere, which keeps its layout
+// linear. Shorter words break between words, and a long one anywhere.
+constexpr int kLongestWord = 200;
+
+bool HoldsALongWord(const QString& text) {
+    int word = 0;
+    for (const QChar c : text) {
+        word = c.isSpace() ? 0 : word + 1;
+        if (word > kLongestWord)
+            return true;
+    }
+    return false;
 }
 
 Qt::Alignment ToQt(StyledText::Align alignment) {
@@ -84,6 +100,17 @@ struct StyledField::Impl : QObject {
         return format;
     }
 
+    // Shows the new text, laying out neither it nor the text it replaces at the slower wrap.
+    void Replace(const QString& text, const std::function<void()>& put) {
+        const QTextOption::WrapMode wanted = HoldsALongWord(text)
+                                                 ? QTextOption::WrapAnywhere
+                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (wanted == QTextOption::WrapAnywhere)
+            edit_->setWordWrapMode(wanted);
+        put();
+        edit_->setWordWrapMode(wanted);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonPress || !edit_ || watched != edit_->viewport())
             return false;
@@ -107,6 +134,14 @@ StyledField::StyledField(Window& window, std::string name)
 StyledField::~StyledField() = default;
 
 void StyledField::SetStyledText(const StyledText& text) {
+    impl_->Replace(internal::ToQString(text.Text()), [this, &text] { PutStyledText(text); });
+}
+
+void StyledField::SetText(const std::string& text) {
+    impl_->Replace(internal::ToQString(text), [this, &text] { EditField::SetText(text); });
+}
+
+void StyledField::PutStyledText(const StyledText& text) {
     QTextEdit* edit = impl_->edit_;
     impl_->replacing = true;
     styled_ = text;

@@ -10,7 +10,7 @@ namespace fw {
 
 // A multi-line text field that shows styled text and tells its subclass of presses. A plain
 // Text given later, or typed, shows in the field's own style and becomes its styled text's one
-// run.
+// run. A text given shows in time linear in its length, whatever its words.
 class StyledField : public EditField {
 public:
     StyledField(Window& window, std::string name);
@@ -18,6 +18,8 @@ public:
 
     const StyledText& GetStyledText() const { return styled_; }
     void SetStyledText(const StyledText& text);
+    // A plain text, as EditField's.
+    void SetText(const std::string& text);
 
     // The insertion point nearest a point of the field, counted in the styled text's characters.
     int CharPosAtXY(int x, int y) const;
@@ -28,6 +30,8 @@ protected:
     virtual bool Event_MouseDown(int x, int y);
 
 private:
+    void PutStyledText(const StyledText& text);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     StyledText styled_;

@@ -92,6 +92,33 @@ TEST_F(NewVersionTest, ANewerVersionShowsTheWindowFilledFromTheVersionFile) {
     EXPECT_EQ(requests[0].Path, "/Lastv" + ApplicationName());
 }
 
+// A text of any shape and size is shown whole: lines of words, a word without a break, entities.
+TEST_F(NewVersionTest, A1MBWhatsNewTextIsShownWhole) {
+    // A million bytes of the piece served, each piece shown as given.
+    const auto repeated = [](const std::string& piece, const std::string& shown) {
+        std::string text;
+        for (std::size_t n = 0; n < 1000000 / piece.size(); ++n)
+            text += shown;
+        return text;
+    };
+    const struct {
+        std::string served;
+        std::string shown;
+    } cases[] = {
+        {repeated("- Faster copies.\n", "- Faster copies.\n"),
+         repeated("- Faster copies.\n", "- Faster copies.\n")},
+        {repeated("x", "x"), repeated("x", "x")},
+        {repeated("caf&eacute; ", "caf&eacute; "), repeated("caf&eacute; ", "caf\u00e9 ")},
+    };
+    for (const auto& c : cases) {
+        server.SetReply("default", "200", "1.3\\https://x.org/\\" + c.served);
+        F_NewVersion& window = Check(false);
+        ASSERT_TRUE(window.Visible());
+        EXPECT_TRUE(window.EditField1.Text() == c.shown) << c.shown.substr(0, 20);
+        Fresh();
+    }
+}
+
 TEST_F(NewVersionTest, NoNewerVersionShowsNothingOrSaysSoWhenAskedFromTheMenu) {
     for (const char* published : {"1.2", "1.1.9", "1.2.0"}) {
         server.SetReply("default", "200", std::string(published) + "\\https://x.org/\\Old");

@@ -120,6 +120,12 @@ TEST_F(DayLogTest, StoresWithNoOtherWriterAppendToTheSameFile) {
 // the program's new lines after it. The text found at start-up is not read then; a store that
 // must rewrite the file still keeps it as it was, also when its file is gone.
 TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
+    // A link is never followed: what it points to stays as it is.
+    const std::string target = sandbox.Write("elsewhere", "not a log\n");
+    const auto replaceByLink = [&target](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(target, path);
+    };
     const std::vector<OtherWriter> cases = {
         {"appended in place before the first store",
          [](const std::string& path) { std::ofstream(path, std::ios::app) << "scheduled\r"; },
@@ -144,6 +150,9 @@ TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
         {"emptied", [](const std::string& path) { std::ofstream{path}; }, "run 2\r"},
         {"deleted", [](const std::string& path) { std::filesystem::remove(path); },
          "a\rrun 1\rrun 2\r"},
+        {"replaced by a link to another file before the first store", replaceByLink,
+         "a\rrun 1\rrun 2\r", true},
+        {"replaced by a link to another file", replaceByLink, "a\rrun 1\rrun 2\r"},
     };
     unsigned day = 1;
     for (const OtherWriter& c : cases) {
@@ -166,6 +175,70 @@ TEST_F(DayLogTest, AStoreFollowsWhatAnotherWriterDidToTheFile) {
         StandartMethods::SauvLog();
         EXPECT_EQ(sandbox.Read(path), c.expected + "run 3\r") << "nothing is written twice";
     }
+    EXPECT_EQ(sandbox.Read(target), "not a log\n");
+}
+
+// Over any read cap: the log is only appended to, so what a scheduled run appended between two
+// stores stays, and the text found is never read.
+TEST_F(DayLogTest, ALargeLogKeepsTheLinesAnotherWriterAppended) {
+    SetClock(2026, 3, 9, 10, 0);
+    const std::string path = sandbox.Write("home/.local/state/Quillonbarrow/2026-03-09.log", "");
+    constexpr std::uintmax_t kLarge = std::uintmax_t{300} << 20;
+    std::filesystem::resize_file(path, kLarge);
+    const ino_t inode = InodeOf(path);
+    StandartMethods::ChargLog();
+    StandartMethods::DayLog += "run 1\r";
+    StandartMethods::SauvLog();
+    std::ofstream(path, std::ios::app) << "scheduled 1\r";
+    std::ofstream(path, std::ios::app) << "scheduled 2\r";
+    StandartMethods::DayLog += "run 2\r";
+    StandartMethods::SauvLog();
+
+    const std::string tail = "run 1\rscheduled 1\rscheduled 2\rrun 2\r";
+    EXPECT_EQ(std::filesystem::file_size(path), kLarge + tail.size());
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(kLarge));
+    std::string end(tail.size(), '\0');
+    in.read(end.data(), static_cast<std::streamsize>(end.size()));
+    EXPECT_EQ(end, tail);
+    EXPECT_EQ(InodeOf(path), inode) << "the file was rewritten, not extended";
+}
+
+// A log deleted between two stores is written anew from the whole text it held, not from a part
+// read into memory.
+TEST_F(DayLogTest, ADeletedLogIsWrittenAnewWhole) {
+    SetClock(2026, 3, 9, 10, 0);
+    std::string earlier;
+    for (int line = 0; earlier.size() < (std::size_t{3} << 20); ++line)
+        earlier += "earlier line " + std::to_string(line) + "\r\n";
+    const std::string path =
+        sandbox.Write("home/.local/state/Quillonbarrow/2026-03-09.log", earlier);
+    StandartMethods::ChargLog();
+    StandartMethods::DayLog += "run 1\r";
+    StandartMethods::SauvLog();
+    std::ofstream(path, std::ios::app) << "scheduled\r";
+    std::filesystem::remove(path);
+    StandartMethods::DayLog += "run 2\r";
+    StandartMethods::SauvLog();
+    EXPECT_EQ(sandbox.Read(path), earlier + "run 1\rscheduled\rrun 2\r");
+}
+
+// Today's log as a symbolic link is never followed: the file it points to stays as it is, and a
+// regular log takes the link's place.
+TEST_F(DayLogTest, ALinkFoundAtStartUpIsReplacedNotFollowed) {
+    SetClock(2026, 3, 9, 10, 0);
+    const std::string target = sandbox.Write("elsewhere", "not a log\n");
+    const std::string path = sandbox.State() + "/Quillonbarrow/2026-03-09.log";
+    std::filesystem::create_directories(sandbox.State() + "/Quillonbarrow");
+    std::filesystem::create_symlink(target, path);
+    StandartMethods::ChargLog();
+    StandartMethods::DayLog += "run 1\r";
+    StandartMethods::SauvLog();
+    StandartMethods::DayLog += "run 2\r";
+    StandartMethods::SauvLog();
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(sandbox.Read(path), "run 1\rrun 2\r");
+    EXPECT_EQ(sandbox.Read(target), "not a log\n");
 }
 
 TEST_F(DayLogTest, AFailedWriteKeepsTheTextForTheNextOne) {

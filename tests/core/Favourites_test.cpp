@@ -240,8 +240,15 @@ TEST_F(FavouritesTest, OnlyARegularFileIsRead) {
             std::uintmax_t{65} << 20);
         return true;
     };
-    for (const auto& make :
-         {std::function<bool()>(fifo), std::function<bool()>(zero), std::function<bool()>(huge)}) {
+    // A link to favourites kept elsewhere is not followed either.
+    const std::string elsewhere =
+        sandbox.Write("elsewhere/Saves.xml", Document(Element("linked", "<source>47 </source>")));
+    const auto link = [&] {
+        std::filesystem::create_symlink(elsewhere, FavouritesPath());
+        return true;
+    };
+    for (const auto& make : {std::function<bool()>(fifo), std::function<bool()>(zero),
+                             std::function<bool()>(huge), std::function<bool()>(link)}) {
         ASSERT_TRUE(make());
         app->ChargeList();
         ExpectListsOfLength(0);
@@ -249,7 +256,10 @@ TEST_F(FavouritesTest, OnlyARegularFileIsRead) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
-              3);
+              4);
+    Add("new", "/a", "/b");
+    app->SaveList();
+    EXPECT_EQ(sandbox.Read(elsewhere), Document(Element("linked", "<source>47 </source>")));
 }
 
 TEST_F(FavouritesTest, TheRootIsTheDocumentElementEvenAfterAComment) {

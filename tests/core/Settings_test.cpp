@@ -194,4 +194,20 @@ TEST_F(SettingsTest, MakePrefRewritesTheFileOnlyWhenItsTextChanges) {
     EXPECT_NE(ReadSettings(), text);
 }
 
+// A settings file that is a link is not read through it: the program starts with the defaults,
+// and a store puts a file of its own in the link's place, the file it named left as it was.
+TEST_F(SettingsTest, ALinkInTheFilesPlaceIsNeverFollowed) {
+    const std::string elsewhere = sandbox.Write("elsewhere", "1\r1\rTrue\rpair\rTrue\rFalse");
+    std::filesystem::create_directories(sandbox.Config());
+    std::filesystem::create_symlink(elsewhere, SettingsPath());
+    app->LoadPrefs();
+    EXPECT_EQ(StandartMethods::TypeSync, 0);
+    EXPECT_EQ(StandartMethods::OpenSauv, "");
+    StandartMethods::NotOnLoad = true;
+    StandartMethods::MakePref();
+    EXPECT_FALSE(std::filesystem::is_symlink(SettingsPath()));
+    EXPECT_EQ(ReadSettings().substr(0, 2), "0\r");
+    EXPECT_EQ(sandbox.Read(elsewhere), "1\r1\rTrue\rpair\rTrue\rFalse");
+}
+
 } // namespace

@@ -159,6 +159,53 @@ TEST_F(HTTPSocketTest, AnEndlessReplyEndsAtTheCap) {
     EXPECT_EQ(outcome.error, fw::HTTPSocket::ReplyTooLarge);
 }
 
+// Headers count towards the limits too: a header line that never ends is cut off at a size cap,
+// or at the time limit when it comes too slowly to reach the cap, and either way the connection
+// is closed at once, so that nothing more of it is read.
+TEST_F(HTTPSocketTest, AnEndlessHeaderEndsAtTheCapOrTheTimeLimit) {
+    const struct {
+        const char* directive;
+        int error;
+    } cases[] = {
+        {"endless-header", fw::HTTPSocket::ReplyTooLarge},
+        {"trickle-header", fw::HTTPSocket::TimedOut},
+    };
+    int request = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directive);
+        outcome = Outcome();
+        server.SetReply(c.directive, c.directive);
+        socket.Timeout = 1500;
+        socket.Get(server.Root() + c.directive);
+        ASSERT_TRUE(WaitFor(outcome));
+        EXPECT_EQ(outcome.error, c.error);
+        ++request;
+        EXPECT_TRUE(fw::ProcessEventsUntil([&] { return server.Gone(request); }, 20000))
+            << "the connection was left open";
+    }
+}
+
+// A body comes by its length, in chunks, or up to the end of the connection.
+TEST_F(HTTPSocketTest, EveryWayOfSendingABodyGivesTheWholeBody) {
+    const std::string body = "version 2.0\\https://example.org/\\what is new\n";
+    for (const char* directive : {"200", "chunked", "unsized"}) {
+        SCOPED_TRACE(directive);
+        outcome = Outcome();
+        server.SetReply("page", directive, body);
+        socket.Get(server.Root() + "page");
+        ASSERT_TRUE(WaitFor(outcome));
+        EXPECT_FALSE(outcome.error);
+        EXPECT_EQ(outcome.status, 200);
+        EXPECT_EQ(outcome.content, body);
+    }
+    outcome = Outcome();
+    socket.MaxReplySize = body.size() - 1;
+    server.SetReply("page", "chunked", body);
+    socket.Get(server.Root() + "page");
+    ASSERT_TRUE(WaitFor(outcome));
+    EXPECT_EQ(outcome.error, fw::HTTPSocket::ReplyTooLarge);
+}
+
 TEST_F(HTTPSocketTest, ARedirectIsFollowedOnlyWithinTheSameScheme) {
     server.SetReply("moved", "302 " + server.Root() + "here");
     server.SetReply("here", "200", "arrived");

@@ -282,6 +282,44 @@ TEST(ReadWholeFileTest, OnlyRegularFilesOfASaneSizeAreRead) {
     EXPECT_FALSE(FolderItem::FromPath(fifo)->OpenAsTextFile());
 }
 
+// A stored file whose last name is a symbolic link is neither read nor written through it: a
+// store replaces the link with a file of its own and leaves the file it pointed to as it was. A
+// link higher in the path is followed.
+TEST(StoredFileTest, ALinkInTheLastNameIsNeverFollowed) {
+    testing_support::Sandbox sandbox;
+    const std::string target = sandbox.Write("elsewhere/theirs", "their text");
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const std::string link = sandbox.Root() + "/stored";
+    std::filesystem::create_symlink(target, link);
+    const fw::FolderItemPtr item = FolderItem::FromPath(link);
+
+    std::string bytes = "kept";
+    EXPECT_FALSE(fw::ReadWholeFile(link, bytes));
+    EXPECT_EQ(bytes, "kept");
+    EXPECT_TRUE(fw::ReadWholeFile(link, bytes, fw::kReadWholeFileCap, fw::Links::Followed))
+        << "a resource may be a link";
+    EXPECT_EQ(item->OpenAsTextFile(), nullptr);
+    EXPECT_EQ(item->AppendToTextFile(), nullptr);
+    EXPECT_EQ(item->OpenAsBinaryFile(true), nullptr);
+    fw::TextOutputStream append(link, false, true);
+    append.Write("ours");
+    EXPECT_FALSE(append.Close());
+    EXPECT_EQ(sandbox.Read(target), "their text");
+
+    ASSERT_TRUE(fw::AtomicWriteFile(link, "ours"));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(sandbox.Read(link), "ours");
+    EXPECT_EQ(sandbox.Read(target), "their text");
+    struct stat info {};
+    ASSERT_EQ(stat(link.c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & 07777, 0600u) << "the permissions of what a link named are not taken";
+
+    const std::string folderLink = sandbox.Root() + "/folder";
+    std::filesystem::create_directory_symlink(sandbox.Root() + "/elsewhere", folderLink);
+    EXPECT_TRUE(fw::ReadWholeFile(folderLink + "/theirs", bytes));
+    EXPECT_EQ(bytes, "their text");
+}
+
 TEST(BinaryStreamTest, CreateBinaryFileWritesEveryByteAtClose) {
     testing_support::Sandbox sandbox;
     const std::string path = sandbox.Write("data", "old");

@@ -226,7 +226,19 @@ expect_run_without_target() {
         fail "the day log does not tell the failed run: $(cat "$(log_file)")"
     notice=$(tail -n 1 "$SANDBOX/notify-send.calls")
     case "$notice" in
-    *"-i quillonbarrow -h string:desktop-entry:quillonbarrow "*"Error : cible introuvable") ;;
+    *"-i $BUNDLE/Resources/ApplicationIcon.png -h string:desktop-entry:quillonbarrow "*"Error : cible introuvable") ;;
     *) fail "the notice of the failed run: $notice" ;;
     esac
+}
+
+# start_test_server: the tests' HTTP server (tests/about/fixtures/http_server.py) on this machine,
+# answering from $SANDBOX/server/replies, made the program's maintainer server.
+start_test_server() {
+    mkdir -p "$SANDBOX/server/replies"
+    /usr/bin/python3 "$HERE/../about/fixtures/http_server.py" "$SANDBOX/server" \
+        >"$SANDBOX/server.port" 2>"$SANDBOX/server.log" &
+    HELPER_PIDS+=($!)
+    server_up() { [ -s "$SANDBOX/server.port" ]; }
+    wait_until 20 server_up || fail "the test server did not start: $(cat "$SANDBOX/server.log")"
+    export QUILLONBARROW_SERVER_ROOT="http://127.0.0.1:$(head -n 1 "$SANDBOX/server.port")/"
 }

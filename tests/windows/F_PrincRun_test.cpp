@@ -116,9 +116,13 @@ TEST_F(SyncRunTest, AStopEndsRsyncInEitherPassAndNothingIsReportedAfterIt) {
         SCOPED_TRACE(c.name);
         StandartMethods::TypeSync = 0;
         StandartMethods::PreSync = true;
+        // Each case as a launch of its own: the day log is appended to, so the earlier case's
+        // entry stays before this one.
         StandartMethods::DayLog.clear();
+        StandartMethods::ChargLog();
         window->TotalShellResult.clear();
         notices.clear();
+        const std::string earlier = StandartMethods::LogFile->Exists() ? LogFileText() : "";
         const std::string folder = std::string("stop-") + c.name;
         sandbox.Write(folder + "/source/small.txt", "s");
         WriteBigFile(folder + (c.reversePass ? "/target/big.bin" : "/source/big.bin"));
@@ -157,7 +161,7 @@ TEST_F(SyncRunTest, AStopEndsRsyncInEitherPassAndNothingIsReportedAfterIt) {
         EXPECT_FALSE(window->Shell2.IsRunning());
         EXPECT_EQ(window->PercentText.Text(), "");
         EXPECT_EQ(window->CopyingText.Text(), "");
-        EXPECT_EQ(LogFileText(), logAtStop);
+        EXPECT_EQ(LogFileText(), earlier + logAtStop);
     }
 }
 

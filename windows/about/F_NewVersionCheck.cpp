@@ -68,11 +68,16 @@ int CompareGroups(const std::string& a, const std::string& b) {
     return a.compare(b);
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// In one pass: the text is never moved along at each occurrence.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        replaced.append(text, start, at - start).append(to);
+        start = at + from.size();
+    }
+    return replaced.append(text, start);
 }
 
 // The entities that the maintainer's what's-new texts use; any other mark-up stays as it is.
@@ -82,7 +87,7 @@ std::string ReplaceEntities(std::string text) {
         {"&acirc;", "â"},  {"&ocirc;", "ô"},  {"&ecirc;", "ê"},  {"&ograve;", "ò"},
     };
     for (const auto& entity : kEntities)
-        text = ReplaceAll(std::move(text), entity[0], entity[1]);
+        text = ReplaceAll(text, entity[0], entity[1]);
     return text;
 }
 
