@@ -74,10 +74,12 @@ std::string ShScriptText(int i) {
         "else",
         R"sh(str2="\nScheduled synchronization did not complete : "$reason" :"$(date))sh",
         "fi",
+        "log=" + logFolderPath + R"sh(/"${date}.log")sh",
+        // A link in the log's place is replaced by the log, never followed.
         "if ! { [ -d " + logFolderPath + " ] || (umask 077 && mkdir -p " + logFolderPath +
             "); } ||",
-        R"sh(    ! printf '%b%s\n%s%b\n' "$str" "$cmd1" "$cmd2" "$str2" >>)sh" + logFolderPath +
-            R"sh(/"${date}.log"; then)sh",
+        R"sh(    ! { [ ! -L "$log" ] || rm -f "$log"; } ||)sh",
+        R"sh(    ! printf '%b%s\n%s%b\n' "$str" "$cmd1" "$cmd2" "$str2" >>"$log"; then)sh",
         "if [ \"$status\" -eq 0 ]; then status=1; reason=" + fw::ShellQuote("journal non écrit") +
             "; fi",
         "fi",

@@ -235,6 +235,23 @@ TEST_F(ScheduledScriptTest, RunThatDoesNotCompleteSaysSoAndFails) {
     }
 }
 
+TEST_F(ScheduledScriptTest, ALinkInTheDayLogsPlaceIsReplacedNotFollowed) {
+    const int i = AddPair(Folder("src"), Folder("dst"));
+    sandbox.Write("src/file.txt", "x");
+    const std::string elsewhere = sandbox.Write("elsewhere.txt", "not the log\n");
+    fw::SpecialFolder::CreateFolderPath(fw::SpecialFolder::Logs()->Child("Quillonbarrow"));
+    std::filesystem::create_symlink(elsewhere, DayLogPath());
+    ASSERT_TRUE(StandartMethods::GenerateShFile(i, Script()));
+
+    std::string output;
+    EXPECT_EQ(RunScript(NotifierFolder() + ":" + SystemPath(), output), 0) << output;
+
+    EXPECT_EQ(sandbox.Read(elsewhere), "not the log\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(DayLogPath()));
+    EXPECT_NE(sandbox.Read(DayLogPath()).find("Scheduled synchronization finished :"),
+              std::string::npos);
+}
+
 // The run makes the day-log folder it needs, for the user alone; a record that cannot be written
 // fails the run, and its notice does not say it completed.
 TEST_F(ScheduledScriptTest, RunWithoutItsRecordFails) {

@@ -79,11 +79,13 @@ check_notice() {
 check_notice app Quillonbarrow
 check_notice summary "Synchronnisation completed"
 check_notice body "Synchronnisation completed successfully"
-check_notice icon "$(entry_key Icon)"
+# The notice names the windows' picture by its path, which a server shows whatever icon themes
+# it looks in.
+check_notice icon "file://$(realpath "$ICON_FILE")"
 check_notice "hint desktop-entry" "$(basename "$DESKTOP_FILE" .desktop)"
 # The names are those the program installs under.
-[ -f "$HERE/../../resources/icons/$(notice_field 1 icon).svg" ] ||
-    fail "no icon is installed as '$(notice_field 1 icon)'"
+[ -f "$HERE/../../resources/icons/$(entry_key Icon).svg" ] ||
+    fail "no icon is installed as '$(entry_key Icon)'"
 
 close_window "$main"
 await_program_end "the program did not end"
