@@ -213,3 +213,30 @@ notice_field() {
         seen == n - 1 && index($0, key) == 1 { print substr($0, length(key) + 1); exit }
     ' "$NOTICES"
 }
+
+# start_program_interactive ARGS...: starts the program as a terminal's shell starts it, with
+# SIGINT and SIGQUIT at their defaults: a script's background job starts with them ignored.
+start_program_interactive() {
+    /usr/bin/python3 -c 'import os, signal, sys
+for s in (signal.SIGINT, signal.SIGQUIT):
+    signal.signal(s, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$PROGRAM" "$@" >"$SANDBOX/program.log" 2>&1 &
+    PROGRAM_PID=$!
+}
+
+# schedule_favourites MODE HOURS EVERYDAY: gives every favourite of the favourites file that
+# schedule (mode 1 every HOURS hours, 2 at the time of day EVERYDAY "D-M").
+schedule_favourites() {
+    sed -i "s|</sauvegarde>|<autosyncmode>$1</autosyncmode><everyhours>$2</everyhours><everyday>$3</everyday></sauvegarde>|" \
+        "$DATA/Saves.xml"
+}
+
+# start_program_with_panel: starts the program (start_program_interactive), whose settings must
+# open the favourites panel at start; waits for the main window and the panel, whose id is then
+# in $panel.
+start_program_with_panel() {
+    start_program_interactive "$@"
+    wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+    wait_until 30 has_panel || { cat "$SANDBOX/program.log"; fail "the panel did not open"; }
+    panel=$(panel_window)
+}
