@@ -215,10 +215,11 @@ notice_field() {
 }
 
 # start_program_interactive ARGS...: starts the program as a terminal's shell starts it, with
-# SIGINT and SIGQUIT at their defaults: a script's background job starts with them ignored.
+# SIGINT and SIGQUIT at their defaults: a script's background job starts with them ignored (and
+# the Python that starts it here ignores SIGPIPE and SIGXFSZ).
 start_program_interactive() {
     /usr/bin/python3 -c 'import os, signal, sys
-for s in (signal.SIGINT, signal.SIGQUIT):
+for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGPIPE, signal.SIGXFSZ):
     signal.signal(s, signal.SIG_DFL)
 os.execv(sys.argv[1], sys.argv[1:])' "$PROGRAM" "$@" >"$SANDBOX/program.log" 2>&1 &
     PROGRAM_PID=$!

@@ -19,12 +19,18 @@ start_program_with_panel
 xdotool mousemove --window "$panel" 100 33 click 1
 
 # The time field's text as it shows, selected whole by a drag across the field and read back
-# from the selection. A pause first keeps the press from making a double click with the last.
-shown_time() {
+# from the selection; the drag is made again until the selection is a new one. A pause first
+# keeps the press from making a double click with the last.
+select_time_field() {
+    /usr/bin/python3 "$HERE/selection.py" --clear
     sleep 0.6
-    xdotool mousemove --window "$panel" 193 404 mousedown 1 mousemove --window "$panel" 241 404 \
-        mouseup 1
-    /usr/bin/python3 "$HERE/selection.py"
+    xdotool mousemove --window "$panel" 193 404 mousedown 1 mousemove --window "$panel" 217 404 \
+        mousemove --window "$panel" 241 404 mouseup 1
+    /usr/bin/python3 "$HERE/selection.py" >"$SANDBOX/shown.txt"
+}
+shown_time() {
+    wait_until 30 select_time_field || return 1
+    cat "$SANDBOX/shown.txt"
 }
 timer_time() {
     sed -n 's/^OnCalendar=Fri \*-\*-\* \([0-9][0-9]:[0-9][0-9]\):00$/\1/p' \
@@ -40,14 +46,10 @@ for typed in 2599 0930 2400 1275; do
     echo "typed $typed: shown $shown, timer $(timer_time)"
 done
 # The same time shows again once the favourite is chosen anew, after a restart too.
-close_window "$(window_named Quillonbarrow)"
-await_program_end "the program did not end"
-exit_status >/dev/null
+end_program_with TERM
 start_program_with_panel
 xdotool mousemove --window "$panel" 100 33 click 1
 again=$(shown_time) || fail "the time field's text could not be read after a restart"
 [ "$again" = "$(timer_time)" ] || fail "after a restart the field shows $again, the timer $(timer_time)"
-close_window "$(window_named Quillonbarrow)"
-await_program_end "the program did not end"
-exit_status >/dev/null
+end_program_with TERM
 echo "schedule time: ok"
