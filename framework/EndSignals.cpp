@@ -15,7 +15,8 @@ constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The signal handler only writes a byte here; the event loop reads it and runs the handler.
 int notePipe[2] = {-1, -1};
-bool noted[NSIG] = {};
+// The signals whose handling the program took over.
+bool takenOver[NSIG] = {};
 QSocketNotifier* watch = nullptr;
 std::function<void()> endHandler;
 
@@ -39,7 +40,7 @@ void ReadNotes() {
 void EndAtOnceAgain() {
     watch = nullptr;
     for (int signal : kEndSignals)
-        if (noted[signal])
+        if (takenOver[signal])
             std::signal(signal, SIG_DFL);
 }
 
@@ -55,7 +56,7 @@ void NoteEndSignals() {
     for (int signal : kEndSignals) {
         struct sigaction current {};
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
-            noted[signal] = ::sigaction(signal, &action, nullptr) == 0;
+            takenOver[signal] = ::sigaction(signal, &action, nullptr) == 0;
     }
 }
 
