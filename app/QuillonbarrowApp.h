@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "framework/AppleEvent.h"
+#include "framework/Thread.h"
 
 #include <string>
 
@@ -31,4 +32,11 @@ public:
     bool _FileShowLog_Action();
 
     void CheckUpdates();
+
+private:
+    // Once the main window is up, the scheduled runs are brought in line with the favourites
+    // just loaded: a program ended before its last rebuild, or units removed by hand, left them
+    // apart.
+    void BringUnitsInLine();
+    fw::Thread unitsInLine_;
 };

@@ -7,6 +7,7 @@
 #include "framework/Application.h"
 #include "framework/ApplicationIdentity.h"
 #include "framework/ApplicationInstance.h"
+#include "framework/EndSignals.h"
 #include "framework/FileType.h"
 #include "framework/Localization.h"
 #include "framework/Picture.h"
@@ -62,10 +63,15 @@ struct ForgetReadAheadAtEnd {
 namespace Startup {
 
 int Main(int argc, char** argv) {
+    fw::NoteEndSignals();
     // The favourites are read while the toolkit starts.
     App::ReadFavouritesAhead();
     const ForgetReadAheadAtEnd forget;
     fw::Runtime runtime(argc, argv);
+    // A logout, Ctrl+C or a closed terminal ends the program as Quit does: a run under way is
+    // stopped and logged, a rebuild waiting for edits to pause runs, what is pending is stored.
+    // One that came during the start-up does so once the start-up is over.
+    fw::OnEndSignal([] { fw::Quit(); });
     // Whether this process is the instance is asked on a thread of its own while the windows are
     // built; a second launch hands over to the running instance and ends without touching a file
     // or showing anything.

@@ -66,6 +66,8 @@ public:
     // Waits for such a reading and drops it.
     static void ForgetFavouritesReadAhead();
     void ChargeList();
+    // The last ChargeList found a favourites file it could not read: the lists are not the file's.
+    bool FavouritesFileUnread() const { return favouritesFileUnread_; }
     void SaveList();
     void LoadPrefs();
     void TranslateMenus();
@@ -78,6 +80,7 @@ public:
 private:
     // An unreadable favourites file that could not be moved aside: it is never overwritten.
     bool unreadableFileInPlace_ = false;
+    bool favouritesFileUnread_ = false;
     // The favourites file holds the lists as they are: storing again would write the same text.
     // It is known only from a store (or a load that found what a store would write) up to the
     // next change of the lists, and while the file is the one left then.

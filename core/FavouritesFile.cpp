@@ -197,6 +197,7 @@ void App::ChargeList() {
     RemoveAllFavourites();
     storedStamp_ = {};
     unreadableFileInPlace_ = false;
+    favouritesFileUnread_ = false;
     fw::FolderItemPtr folder = ProgramFolder();
     if (!folder)
         return;
@@ -211,6 +212,7 @@ void App::ChargeList() {
         read = Read(file->Path());
     // A file of another kind would be replaced by the next store: it is kept aside as well.
     if (!read.document || read.document->DocumentElement().LocalName() != kRootName) {
+        favouritesFileUnread_ = true;
         unreadableFileInPlace_ = !KeepAside(file);
         return;
     }

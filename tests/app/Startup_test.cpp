@@ -1,10 +1,14 @@
 #include "tests/app/AppFixture.h"
 
+#include "core/ScheduledAgents.h"
+#include "framework/Application.h"
 #include "framework/Window.h"
+#include "tests/support/FakeProgram.h"
 #include "windows/about/F_NewVersion.h"
 #include "windows/main/F_Princ.h"
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -58,6 +62,47 @@ TEST_F(StartupTest, StoredSettingsAreSeenByTheMainWindowsFirstOpening) {
     ASSERT_NE(update, nullptr) << "the stored setting asks for a check";
     EXPECT_FALSE(update->Visible()) << "a silent check shows nothing by itself";
     EXPECT_FALSE(update->TalkAboutMAJ);
+}
+
+// The start-up's check of the scheduled runs runs from the event loop once the main window is up.
+void OpenAndLetTheLoopRun(App& app) {
+    app.Event_Open();
+    fw::ProcessEventsUntil([] { return false; }, 300);
+    ScheduledAgents::WaitForSystemd();
+}
+
+TEST_F(StartupTest, AFavouritesFileThatCannotBeReadLeavesTheUnitsAsTheyAre) {
+    struct Case {
+        const char* favourites;
+        bool unitsKept;
+    };
+    const Case cases[] = {
+        {"<Quillonbarrow-Favoris version=\"1.0.0\"/>", false},
+        {"not a favourites file", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.favourites);
+        const std::string timer =
+            sandbox.Write("home/.config/systemd/user/com.quillonbarrow.Music.timer", "[Timer]\n");
+        const std::string script =
+            sandbox.Write("home/.local/share/Quillonbarrow/ShScripts/Music.sh", "#!/bin/sh\n");
+        sandbox.Write("home/.local/share/Quillonbarrow/Saves.xml", c.favourites);
+        const std::string calls = sandbox.Root() + "/systemctl.log";
+        std::filesystem::remove(calls);
+        const testing_support::FakeProgram systemctl(sandbox, "systemctl",
+                                                     "printf '%s\\n' \"$*\" >> '" + calls + "'\n");
+        OpenAndLetTheLoopRun(*app);
+        EXPECT_EQ(std::filesystem::exists(timer), c.unitsKept);
+        EXPECT_EQ(std::filesystem::exists(script), c.unitsKept);
+        EXPECT_EQ(std::filesystem::exists(calls), !c.unitsKept);
+        fw::DestroyAllWindows();
+    }
+}
+
+TEST_F(StartupTest, WithNothingScheduledAndNoUnitsTheStartMakesNoFolderForThem) {
+    OpenAndLetTheLoopRun(*app);
+    EXPECT_FALSE(std::filesystem::exists(sandbox.Config() + "/systemd"));
+    EXPECT_FALSE(std::filesystem::exists(sandbox.Data() + "/Quillonbarrow/ShScripts"));
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(SavesEditorTest, ASelectedFavouriteShowsItsNamePathsAndSchedule) {
         {1, 6, "0-0", true, true, false, "Every day", "00:00", "6"},
         {5, 0, "7-1439", true, false, true, "Sunday", "23:59", "0"},
         {2, 3, "1-75", true, false, true, "Monday", "01:15", "3"},
-        {2, 0, "0-1500", true, false, true, "Every day", "25:00", "0"},
+        {2, 0, "0-1500", true, false, true, "Every day", "23:00", "0"},
         {2, 0, "4", true, false, true, "Thursday", "00:00", "0"},
     };
     for (const Shown& c : cases)
@@ -97,6 +97,22 @@ TEST_F(SavesEditorTest, ASelectedFavouriteShowsItsNamePathsAndSchedule) {
     }
     EXPECT_EQ(StandartMethods::EveryDay[5], "0-1500") << "showing a favourite stores nothing";
     EXPECT_FALSE(panel.RebuildAsked());
+}
+
+TEST_F(SavesEditorTest, TheTimeShownIsTheTimeTheTimerRunsAt) {
+    // Stored by hand or by an older version: past the day's end, below its start, not whole.
+    const char* const stored[] = {"3-605",         "0-1440", "0-1479", "0-1500",
+                                  "1-99999999999", "0--5",   "0-90.7", "0-abc"};
+    for (const char* day : stored)
+        Add(day, 2, 0, day);
+    F_Saves& panel = OpenPanel();
+    for (int row = 0; row < static_cast<int>(std::size(stored)); ++row) {
+        const std::string day = stored[row];
+        SCOPED_TRACE(day);
+        ClickRow(panel, row);
+        const std::string calendar = ScheduledAgents::CalendarEvent(day);
+        EXPECT_EQ(panel.HourField.Text() + ":00", fw::Right(calendar, 8)) << calendar;
+    }
 }
 
 TEST_F(SavesEditorTest, WithNothingSelectedTheEditorIsClearedAndTheRadioButtonsKeepTheirValues) {

@@ -169,7 +169,7 @@ TEST_F(SavesScheduleTest, ChoosingADayStoresItWithTheTimeShown) {
     const Case cases[] = {
         {"23:59", "Sunday", "7-1439"},
         {"08:30", "Every day", "0-510"},
-        {"12:75", "Wednesday", "3-795"},
+        {"12:75", "Wednesday", "3-779"},
     };
     Add("Photos", 2, 0, "1-0");
     F_Saves& panel = PanelShowing(0);
@@ -183,35 +183,54 @@ TEST_F(SavesScheduleTest, ChoosingADayStoresItWithTheTimeShown) {
         EXPECT_TRUE(Pending(panel));
     }
     FinishRebuild(panel);
-    EXPECT_NE(Unit("com.quillonbarrow.Photos.timer").find("OnCalendar=Wed *-*-* 13:15:00"),
+    EXPECT_NE(Unit("com.quillonbarrow.Photos.timer").find("OnCalendar=Wed *-*-* 12:59:00"),
               std::string::npos)
         << Unit("com.quillonbarrow.Photos.timer");
 }
 
-TEST_F(SavesScheduleTest, AKeyInTheTimeFieldBringsTheTimeIntoRangeFirst) {
+TEST_F(SavesScheduleTest, ATimeOutOfRangeShowsAndRunsAsTheLastHourOrMinute) {
     struct Case {
-        const char* before;
-        const char* corrected;
+        const char* typed;
+        const char* shown;
         const char* stored;
     };
     const Case cases[] = {
-        {"99:99", "23:59", "5-1439"},
-        {"24:30", "23:30", "5-1410"},
-        {"12:75", "12:59", "5-779"},
-        {"07:05", "07:05", "5-425"},
+        {"2599", "23:59", "5-1439"}, {"2430", "23:30", "5-1410"}, {"1275", "12:59", "5-779"},
+        {"0705", "07:05", "5-425"},  {"9999", "23:59", "5-1439"},
     };
     Add("Photos", 2, 0, "5-0");
     F_Saves& panel = PanelShowing(0);
     panel.HourField.SetFocus();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before);
-        panel.HourField.SetText(c.before);
-        FinishRebuild(panel);
-        fw::Simulate::PressKey(panel.HourField, "Right");
-        EXPECT_EQ(panel.HourField.Text(), c.corrected);
+        SCOPED_TRACE(c.typed);
+        panel.HourField.SetText("");
+        panel.HourField.SetSelStart(0);
+        fw::Simulate::TypeText(panel.HourField, c.typed);
+        EXPECT_EQ(panel.HourField.Text(), c.shown);
         EXPECT_EQ(StandartMethods::EveryDay[0], c.stored);
         EXPECT_TRUE(Pending(panel)) << "every key restarts the rebuild";
+        FinishRebuild(panel);
+        EXPECT_NE(Unit("com.quillonbarrow.Photos.timer")
+                      .find(std::string("OnCalendar=Fri *-*-* ") + c.shown + ":00"),
+                  std::string::npos)
+            << Unit("com.quillonbarrow.Photos.timer");
     }
+}
+
+TEST_F(SavesScheduleTest, ATimeTypedInPartShowsInFullOnceTheFieldIsLeft) {
+    Add("Photos", 2, 0, "5-0");
+    F_Saves& panel = PanelShowing(0);
+    bool focused = false;
+    panel.HourField.GotFocus = [&focused] { focused = true; };
+    panel.HourField.SetFocus();
+    ASSERT_TRUE(fw::ProcessEventsUntil([&focused] { return focused; }, 10000));
+    panel.HourField.SetText("");
+    panel.HourField.SetSelStart(0);
+    fw::Simulate::TypeText(panel.HourField, "234");
+    EXPECT_EQ(panel.HourField.Text(), "23:4");
+    panel.NameField.SetFocus();
+    EXPECT_EQ(panel.HourField.Text(), "23:04");
+    EXPECT_EQ(StandartMethods::EveryDay[0], "5-1384");
 }
 
 TEST_F(SavesScheduleTest, TypingATimeStoresEachStepAndTheMinutesAfterTheColon) {
@@ -234,11 +253,12 @@ TEST_F(SavesScheduleTest, ATimeSetWithoutAKeyIsStoredAndReachesTheTimer) {
     Add("Photos", 2, 0, "2-0");
     F_Saves& panel = PanelShowing(0);
     panel.HourField.SetText("12:75");
-    EXPECT_EQ(StandartMethods::EveryDay[0], "2-795");
-    EXPECT_NE(FavouritesFile().find("<everyday>2-795</everyday>"), std::string::npos);
+    EXPECT_EQ(panel.HourField.Text(), "12:59");
+    EXPECT_EQ(StandartMethods::EveryDay[0], "2-779");
+    EXPECT_NE(FavouritesFile().find("<everyday>2-779</everyday>"), std::string::npos);
     EXPECT_TRUE(Pending(panel));
     ClickRow(panel, 0);
-    EXPECT_EQ(panel.HourField.Text(), "13:15");
+    EXPECT_EQ(panel.HourField.Text(), "12:59");
 }
 
 TEST_F(SavesScheduleTest, TheRebuildDoesNothingWhileTheWindowFillsItsControls) {

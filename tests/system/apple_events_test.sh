@@ -9,14 +9,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 SEND=$BUNDLE/bin/quillonbarrow-send
 [ -x "$SEND" ] || fail "no sender at $SEND"
 
-# A copy of the bundle whose rsync is held back, so that a run with a big file lasts until the
-# program is closed; small files still go at once.
-cp -R "$BUNDLE" "$SANDBOX/bundle"
-REAL_RSYNC=$(readlink -f "$BUNDLE/Resources/rsync")
-rm "$SANDBOX/bundle/Resources/rsync"
-printf '#!/bin/sh\nexec %s --bwlimit=20 "$@"\n' "$REAL_RSYNC" >"$SANDBOX/bundle/Resources/rsync"
-chmod +x "$SANDBOX/bundle/Resources/rsync"
-PROGRAM=$SANDBOX/bundle/bin/Quillonbarrow
+# A run with a big file lasts until the program is closed; small files still go at once.
+hold_back_rsync
 
 SOURCE="$SANDBOX/My photos"
 TARGET="$SANDBOX/Backup 'disk'"

@@ -242,3 +242,53 @@ start_test_server() {
     wait_until 20 server_up || fail "the test server did not start: $(cat "$SANDBOX/server.log")"
     export QUILLONBARROW_SERVER_ROOT="http://127.0.0.1:$(head -n 1 "$SANDBOX/server.port")/"
 }
+
+# start_program_interactive ARGS...: starts the program as a terminal's shell starts it, with
+# SIGINT and SIGQUIT at their defaults: a script's background job starts with them ignored (and
+# the Python that starts it here ignores SIGPIPE and SIGXFSZ).
+start_program_interactive() {
+    /usr/bin/python3 -c 'import os, signal, sys
+for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGPIPE, signal.SIGXFSZ):
+    signal.signal(s, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$PROGRAM" "$@" >"$SANDBOX/program.log" 2>&1 &
+    PROGRAM_PID=$!
+}
+
+# end_program_with SIGNAL: sends the signal; the program ends as Quit ends it, with status 0.
+end_program_with() {
+    kill -s "$1" "$PROGRAM_PID"
+    await_program_end "the program did not end on $1"
+    local status
+    status=$(exit_status)
+    [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+# schedule_favourites MODE HOURS EVERYDAY: gives every favourite of the favourites file that
+# schedule (mode 1 every HOURS hours, 2 at the time of day EVERYDAY "D-M").
+schedule_favourites() {
+    sed -i "s|</sauvegarde>|<autosyncmode>$1</autosyncmode><everyhours>$2</everyhours><everyday>$3</everyday></sauvegarde>|" \
+        "$DATA/Saves.xml"
+}
+
+# hold_back_rsync: the program runs from a copy of the bundle whose rsync is held back, so that
+# a run with a file of a megabyte or more lasts until the program ends; small files still go at
+# once. Its passes carry --bwlimit=20.
+hold_back_rsync() {
+    cp -R "$BUNDLE" "$SANDBOX/bundle"
+    local real
+    real=$(readlink -f "$BUNDLE/Resources/rsync")
+    rm "$SANDBOX/bundle/Resources/rsync"
+    printf '#!/bin/sh\nexec %s --bwlimit=20 "$@"\n' "$real" >"$SANDBOX/bundle/Resources/rsync"
+    chmod +x "$SANDBOX/bundle/Resources/rsync"
+    PROGRAM=$SANDBOX/bundle/bin/Quillonbarrow
+}
+
+# start_program_with_panel: starts the program (start_program_interactive), whose settings must
+# open the favourites panel at start; waits for the main window and the panel, whose id is then
+# in $panel.
+start_program_with_panel() {
+    start_program_interactive "$@"
+    wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+    wait_until 30 has_panel || { cat "$SANDBOX/program.log"; fail "the panel did not open"; }
+    panel=$(panel_window)
+}

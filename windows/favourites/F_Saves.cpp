@@ -132,6 +132,7 @@ void F_Saves::CreateControls() {
     HourField.SetEnabled(false);
     HourField.KeyDown = [this](const std::string& key) { return HourField_KeyDown(key); };
     HourField.TextChange = [this] { HourField_TextChange(); };
+    HourField.LostFocus = [this] { HourField_LostFocus(); };
     Label(Place(HourText, 172, 394, 12, 20), "at", 13, Align::Center);
     HourText.SetEnabled(false);
     HourText.Open = [this] { HourText_Open(); };

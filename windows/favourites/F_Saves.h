@@ -102,6 +102,7 @@ public:
     void PopupMenu1_Open();
     bool HourField_KeyDown(const std::string& key);
     void HourField_TextChange();
+    void HourField_LostFocus();
     void HourText_Open();
     void Canvas3_Paint(fw::Graphics& g);
     void Thread1_Run();
@@ -128,4 +129,8 @@ private:
     static std::string DayName(int day);
     // The day number of a day menu text; a text that names no day means every day.
     static int DayNumber(const std::string& text);
+    // The time field's text of an EveryDay entry: the time its timer runs at.
+    static std::string TimeText(const std::string& everyDay);
+    // Brings an hour or a minute typed beyond the day's range into it.
+    void BringTimeIntoRange();
 };

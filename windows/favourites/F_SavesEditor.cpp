@@ -2,10 +2,10 @@
 
 #include "controls/StringFunctions.h"
 #include "core/App.h"
+#include "core/ScheduledTime.h"
 #include "core/Strings.h"
 #include "framework/Text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,15 +17,12 @@ std::string TwoDigits(std::int64_t value) {
     return fw::Len(text) == 1 ? "0" + text : text;
 }
 
-// The time field's text of an EveryDay entry "D-M": M minutes after midnight as hh:mm, with no
-// upper limit on the hours.
-std::string TimeText(const std::string& everyDay) {
-    const double minutes = fw::Val(fw::NthField(everyDay, "-", 2));
-    const std::int64_t hours = fw::ToInteger(std::floor(minutes / 60));
-    return TwoDigits(hours) + ":" + TwoDigits(fw::ToInteger(minutes) % 60);
-}
-
 } // namespace
+
+std::string F_Saves::TimeText(const std::string& everyDay) {
+    const ScheduledTime::TimeOfDay when = ScheduledTime::Of(everyDay);
+    return TwoDigits(when.Hour) + ":" + TwoDigits(when.Minute);
+}
 
 bool F_Saves::HasFavourite(int i) const {
     return App::Instance().HasFavourite(i);

@@ -1,7 +1,8 @@
 #include "windows/favourites/F_Saves.h"
 
-#include "core/ScheduledAgents.h"
 #include "core/App.h"
+#include "core/ScheduledAgents.h"
+#include "core/ScheduledTime.h"
 #include "core/Strings.h"
 #include "framework/Text.h"
 
@@ -26,8 +27,7 @@ std::int64_t Number(const std::string& text) {
     return fw::ToInteger(fw::Val(text));
 }
 
-// The EveryDay entry "D-M" of a day and the time field's text: M minutes after midnight, as
-// typed, without limits.
+// The EveryDay entry "D-M" of a day and the time field's text: M minutes after midnight.
 std::string EveryDayEntry(int day, const std::string& time) {
     const std::int64_t minutes = 60 * Number(HoursPart(time)) + Number(MinutesPart(time));
     return fw::Str(std::int64_t{day}) + "-" + fw::Str(minutes);
@@ -122,31 +122,52 @@ void F_Saves::PopupMenu1_Open() {
     PopupMenu1.ContextMenu = &ContextualMenu1;
 }
 
-// Runs before the key reaches the field: an hour above 23 or a minute above 59 left by the
-// previous key is brought back into range now.
 bool F_Saves::HourField_KeyDown(const std::string& key) {
     (void)key;
-    const std::string time = HourField.Text();
-    if (Number(HoursPart(time)) > 23)
-        HourField.SetText("23:" + MinutesPart(time));
-    const std::string corrected = HourField.Text();
-    if (Number(MinutesPart(corrected)) > 59)
-        HourField.SetText(HoursPart(corrected) + ":59");
     RestartRebuild();
     return false;
 }
 
+// An hour above the day's last or a minute above the hour's last becomes that last one as soon
+// as it is typed or pasted, so that the field never shows a time the timer would not run at.
+// The caret stays where the key left it.
+void F_Saves::BringTimeIntoRange() {
+    const std::string time = HourField.Text();
+    std::string hours = HoursPart(time);
+    std::string minutes = MinutesPart(time);
+    if (Number(hours) > ScheduledTime::kLastHour)
+        hours = fw::Str(std::int64_t{ScheduledTime::kLastHour});
+    if (Number(minutes) > ScheduledTime::kLastMinute)
+        minutes = fw::Str(std::int64_t{ScheduledTime::kLastMinute});
+    const std::string corrected = hours + ":" + minutes;
+    if (corrected == time)
+        return;
+    const int caret = HourField.SelStart();
+    HourField.SetText(corrected);
+    HourField.SetSelStart(caret);
+}
+
 // Every change reaches the timers, a paste as well as a typed key.
 void F_Saves::HourField_TextChange() {
+    BringTimeIntoRange();
     const int i = ListBox1.ListIndex;
     if (DontReadBDD || !HasFavourite(i))
         return;
     App& app = App::Instance();
     const App::Favourite favourite = app.FavouriteAt(i);
-    app.RescheduleFavourite(i, favourite.AutoSyncMode, favourite.EveryHours,
-                            EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text()));
+    const std::string everyDay = EveryDayEntry(DayNumber(PopupMenu1.Caption), HourField.Text());
+    if (everyDay == favourite.EveryDay)
+        return;
+    app.RescheduleFavourite(i, favourite.AutoSyncMode, favourite.EveryHours, everyDay);
     app.SaveList();
     RestartRebuild();
+}
+
+// A time typed in part ("9:", "23:4") shows in full once the field is left.
+void F_Saves::HourField_LostFocus() {
+    const int i = ListBox1.ListIndex;
+    if (!DontReadBDD && HasFavourite(i))
+        HourField.SetText(TimeText(App::Instance().FavouriteAt(i).EveryDay));
 }
 
 void F_Saves::HourText_Open() {
