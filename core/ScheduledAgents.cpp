@@ -1,6 +1,7 @@
 #include "core/ScheduledAgents.h"
 
 #include "core/App.h"
+#include "core/ScheduledTime.h"
 #include "core/StandartMethods.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
@@ -251,12 +252,9 @@ std::string ExecArgument(const std::string& text) {
 std::string CalendarEvent(const std::string& everyDay) {
     static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     const std::int64_t day = fw::ToInteger(fw::Val(fw::NthField(everyDay, "-", 1)));
-    const std::int64_t minutes = fw::ToInteger(fw::Val(fw::NthField(everyDay, "-", 2)));
-    const std::int64_t hour = std::clamp<std::int64_t>(minutes / 60, 0, 23);
-    const std::int64_t minute = std::clamp<std::int64_t>(minutes % 60, 0, 59);
+    const ScheduledTime::TimeOfDay at = ScheduledTime::Of(everyDay);
     char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:00", static_cast<int>(hour),
-                  static_cast<int>(minute));
+    std::snprintf(time, sizeof time, "%02d:%02d:00", at.Hour, at.Minute);
     const std::string days = day >= 1 && day <= 7 ? std::string(kDays[day - 1]) + " " : "";
     return days + "*-*-* " + time;
 }

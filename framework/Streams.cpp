@@ -157,6 +157,10 @@ bool AtomicWriteFile(const std::string& path, const std::string& bytes, int mode
 }
 
 bool SetPermissions(const std::string& path, int mode) {
+    // Bits that are right already are left alone, so that the file's change time stays.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && (info.st_mode & 07777) == static_cast<mode_t>(mode))
+        return true;
     return ::chmod(path.c_str(), static_cast<mode_t>(mode)) == 0;
 }
 
