@@ -2,6 +2,7 @@
 
 #include "framework/AppleEventService.h"
 #include "framework/HTTPSocket.h"
+#include "framework/Shell.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <iostream>
@@ -31,8 +33,10 @@ std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
 // Reads the fonts the system has and loads the image plug-ins while the start-up does other work:
 // the first window needs them (Qt's menu bar asks every image plug-in about its pictures). The
-// plug-ins come last, as reading any picture waits while they load.
-std::thread systemReader;
+// plug-ins come last, as reading any picture waits while they load. A jthread, as the program can
+// also end inside the event loop (the toolkit exits when the X server goes away), where a joinable
+// std::thread would abort the exit.
+std::jthread systemReader;
 
 void ReadWhatTheFirstWindowNeeds() {
     QFontDatabase::families();
@@ -55,22 +59,39 @@ void PreferX11() {
         setenv("QT_QPA_PLATFORM", "xcb", 0);
 }
 
+bool runtimeAlive = false;
+
+// The toolkit exits from inside the event loop, with status 1, when the X server goes away. The
+// windows and shells are still alive then, and destroying them at exit would run under the
+// toolkit's feet: the runs under way are ended and the program ends at once. Exit handlers run
+// in the reverse order of their registration, the destructors of statics among them, so this one
+// is registered again once the windows are up: it then runs before the window list's destructor.
+void EndedInsideTheLoop() {
+    if (!runtimeAlive)
+        return;
+    internal::EndAllShellGroups();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
+    std::atexit(EndedInsideTheLoop);
     // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
     std::thread fontConfiguration([] { FcInit(); });
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fontConfiguration.join();
+    runtimeAlive = true;
     if (!systemReader.joinable())
-        systemReader = std::thread(ReadWhatTheFirstWindowNeeds);
+        systemReader = std::jthread(ReadWhatTheFirstWindowNeeds);
 }
 
 Runtime::~Runtime() {
-    if (systemReader.joinable())
-        systemReader.join();
+    runtimeAlive = false;
+    AwaitStartupReading();
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();
@@ -78,10 +99,16 @@ Runtime::~Runtime() {
     qtApplication.reset();
 }
 
+void Runtime::AwaitStartupReading() {
+    if (systemReader.joinable())
+        systemReader.join();
+}
+
 int Runtime::Run() {
     QTimer::singleShot(0, qtApplication.get(), [] {
         if (Application* app = currentApplication) {
             app->RaiseOpen();
+            std::atexit(EndedInsideTheLoop);
             // Other programs are served only once everything they may ask about is loaded.
             std::string error;
             if (!AppleEventService::Register(&error))

@@ -23,6 +23,10 @@ public:
     // Runs the event loop until the application quits; raises the application's Open event once
     // the loop runs. Returns the exit status.
     int Run();
+
+    // Waits until the system's fonts and image plug-ins, read on a thread of their own from the
+    // start, are read: the environment they read must not change under them.
+    void AwaitStartupReading();
 };
 
 // Base of the program's application object; one instance, registered when it is created.

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <thread>
 
 #include <dirent.h>
@@ -338,6 +339,13 @@ void Dispose(QPointer<QTimer>& timer) {
 
 } // namespace
 
+// The process groups of the interactive runs under way, for an exit that closes no shell; never
+// destroyed, as that exit may come after the destructors of other statics.
+std::set<pid_t>& RunningGroups() {
+    static auto* groups = new std::set<pid_t>;
+    return *groups;
+}
+
 struct Shell::Impl {
     explicit Impl(Shell& owner) : owner(owner) {}
 
@@ -469,6 +477,8 @@ void Shell::Impl::Start(const std::string& command) {
     paceMs = PaceFor(capacity);
     // The settings made on slave hold while it stays open, until the child has the terminal.
     pid = SpawnOnTerminal("/bin/sh", {"sh", "-c", command}, slavePath, pipeInput);
+    if (pid > 0)
+        RunningGroups().insert(pid);
     // Only the child holds the pipe and the terminal now, so they end once the child's side does.
     ::close(slave);
     ::close(pipeInput);
@@ -674,6 +684,7 @@ void Shell::Impl::Release() {
     CloseFd(outputPipe);
     CloseFd(terminal);
     CloseFd(exitFd);
+    RunningGroups().erase(pid);
     pid = -1;
     exited = false;
     outputClosed = false;
@@ -747,6 +758,13 @@ int RunProgram(const std::vector<std::string>& arguments, std::string* output) {
     if (output)
         output->clear();
     return RunCollecting(arguments, output);
+}
+
+void internal::EndAllShellGroups() {
+    for (pid_t group : RunningGroups()) {
+        ::kill(-group, SIGTERM);
+        ::kill(-group, SIGCONT);
+    }
 }
 
 } // namespace fw

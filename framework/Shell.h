@@ -50,4 +50,10 @@ private:
 // Returns the exit status (128 + signal when killed, -1 when it could not start).
 int RunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
 
+namespace internal {
+// Asks the process group of every run under way to end, without waiting: for an exit that
+// destroys no shell (the toolkit ends the program when its X server goes away).
+void EndAllShellGroups();
+} // namespace internal
+
 } // namespace fw

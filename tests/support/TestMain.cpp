@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     setenv("QUILLONBARROW_SERVER_ROOT", testing_support::kNoServerRoot, 1);
     testing::InitGoogleTest(&argc, argv);
     fw::Runtime theRuntime(argc, argv);
+    // Tests change the environment (the user's language), which the start-up's reading of the
+    // system's fonts reads on a thread of its own.
+    theRuntime.AwaitStartupReading();
     runtime = &theRuntime;
     return RUN_ALL_TESTS();
 }
