@@ -267,3 +267,15 @@ frame_geometry() {
     FRAME_HEIGHT=$((HEIGHT + ${top:-0} + ${bottom:-0}))
     TITLE_HEIGHT=${top:-0}
 }
+
+# start_with_panel: starts the program, which shows its favourites panel at start-up, and waits
+# until the window manager has framed the main window and taken the panel; sets main and panel.
+start_with_panel() {
+    start_program
+    wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+    main=$(window_named Quillonbarrow)
+    wait_until 30 has_panel || fail "the panel did not show"
+    panel=$(panel_window)
+    wait_until 30 is_managed "$main" || fail "the window manager did not frame the main window"
+    wait_until 30 is_managed "$panel" || fail "the window manager did not take the panel"
+}

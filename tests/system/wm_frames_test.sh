@@ -11,13 +11,7 @@ start_window_manager
 mkdir -p "$CONFIG"
 # No update check; the panel opens at start-up.
 printf '0\r0\rFalse\r\rFalse\rTrue\r0\r0\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
-start_program
-wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
-main=$(window_named Quillonbarrow)
-wait_until 30 has_panel || fail "the panel did not show"
-panel=$(panel_window)
-wait_until 30 is_managed "$main" || fail "the window manager did not frame the main window"
-wait_until 30 is_managed "$panel" || fail "the window manager did not take the panel"
+start_with_panel
 
 # What the window manager offers for a window, and the size range the window asks for.
 allows() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2\b"; }
