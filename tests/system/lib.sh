@@ -226,8 +226,8 @@ start_window_manager() {
         fail "the window manager did not start: $(cat "$SANDBOX/openbox.log")"
 }
 
-# window_manager state WINDOW add|remove NAME... | activate WINDOW | other TITLE: asks the
-# window manager as a pager or a task bar would, or shows another program's window.
+# window_manager state WINDOW add|remove NAME... | activate WINDOW | close WINDOW | other TITLE:
+# asks the window manager as a pager or a task bar would, or shows another program's window.
 window_manager() {
     /usr/bin/python3 "$HERE/window_manager.py" "$@"
 }

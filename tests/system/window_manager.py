@@ -2,6 +2,7 @@
 
   state WINDOW add|remove NAME...  asks it to add or remove _NET_WM_STATE_NAME for the window
   activate WINDOW                  asks it to give the window the focus, as a task bar does
+  close WINDOW                     asks it to close the window, as a task bar does
   other TITLE                      shows a window of another program until the command is ended
 """
 import sys
@@ -30,6 +31,9 @@ if command == "state":
 elif command == "activate":
     window = screen.create_resource_object("window", int(sys.argv[2], 0))
     ask(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0])
+elif command == "close":
+    window = screen.create_resource_object("window", int(sys.argv[2], 0))
+    ask(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2])
 elif command == "other":
     window = root.create_window(100, 100, 300, 200, 0, X.CopyFromParent,
                                 background_pixel=screen.screen().white_pixel)

@@ -24,7 +24,7 @@ fi
     fail "the main window's frame ($FRAME_X,$FRAME_Y ${FRAME_WIDTH}x$FRAME_HEIGHT) lies under the panel ($panel_left,$panel_top)"
 [ "$FRAME_X" -ge 0 ] && [ "$FRAME_Y" -ge 0 ] || fail "the main window's frame is off the screen at $FRAME_X,$FRAME_Y"
 
-close_window "$main"
+window_manager close "$main"
 await_program_end "the program did not end"
 [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 echo "wm first launch: ok"

@@ -115,7 +115,7 @@ for turn in 1 2 3 4 5 6; do
     previous=$active
 done
 
-close_window "$main"
+window_manager close "$main"
 await_program_end "the program did not end"
 [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 echo "wm frames: ok"

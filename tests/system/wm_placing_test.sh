@@ -80,7 +80,7 @@ for places in "0 1 0 900" "-3000 -3000 300 5000" "5000 5000 -3000 -3000"; do
     fi
     take_by_title_bar "$main" "main window (stored at $main_left,$main_top)"
     take_panel "$panel" "panel (stored at $panel_left,$panel_top)"
-    close_window "$main"
+    window_manager close "$main"
     await_program_end "the program did not end"
     [ "$(exit_status)" -eq 0 ] || fail "the program failed"
 done
