@@ -7,6 +7,7 @@
 #include "framework/NativeWidgets.h"
 #include "framework/QtConversions.h"
 #include "framework/WindowList.h"
+#include "framework/WindowSystemX11.h"
 #include "framework/WindowWidget.h"
 #include "framework/WindowWidgetAccess.h"
 
@@ -38,24 +39,33 @@ QRect WithinReach(long long left, long long top, long long width, long long heig
                  static_cast<int>(std::clamp<long long>(height, 0, QWIDGETSIZE_MAX)));
 }
 
-// What of a window stays on the screens however far off them its stored place lies.
-constexpr long long kStaysVisible = 40;
+// What of a window's title bar stays on the screens however far off them its place lies: room
+// to take it by, beside the boxes at one of its ends.
+constexpr long long kStaysVisible = 100;
 
-// The place nearest to the one asked for where the screens show the window's top and part of it.
-QPoint OnScreens(const QRect& bounds) {
+// The place nearest to the content's place where the screens show the top of the window's frame
+// (the content with the margins around it) and part of its title bar.
+QPoint OnScreens(const QRect& content, const QMargins& margins) {
     QRect screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens |= screen->availableVirtualGeometry();
     if (screens.isEmpty())
-        return bounds.topLeft();
+        return content.topLeft();
+    const QRect frame = content.marginsAdded(margins);
     const long long rightmost =
         std::max<long long>(screens.left(), screens.right() - kStaysVisible);
     const long long lowest = std::max<long long>(screens.top(), screens.bottom() - kStaysVisible);
     const long long leftmost =
-        std::min<long long>(screens.left() - bounds.width() + kStaysVisible, rightmost);
-    return QPoint(static_cast<int>(std::clamp<long long>(bounds.left(), leftmost, rightmost)),
-                  static_cast<int>(std::clamp<long long>(bounds.top(), screens.top(), lowest)));
+        std::min<long long>(screens.left() - frame.width() + kStaysVisible, rightmost);
+    const long long left = std::clamp<long long>(frame.left(), leftmost, rightmost);
+    const long long top = std::clamp<long long>(frame.top(), screens.top(), lowest);
+    return QPoint(static_cast<int>(left + margins.left()), static_cast<int>(top + margins.top()));
 }
+
+// The hints that name the boxes of a frame's title bar.
+constexpr Qt::WindowFlags kBoxHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                      Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -70,6 +80,8 @@ struct Window::Impl {
     bool translucent = false;
     bool refreshDeferred = false;
     bool refreshDue = false;
+    bool minimizeBox = true;
+    bool maximizeBox = true;
     std::unique_ptr<internal::MenuBarView> menuBarView;
 
     // The toolkit window's rectangle: the content with the menu bar above it.
@@ -84,11 +96,15 @@ struct Window::Impl {
             widget->setFixedSize(size);
     }
 
-    // Changing the window flags makes the toolkit window anew, hidden.
+    // Changing the window flags makes the toolkit window anew, hidden. A window that was never
+    // placed keeps the window system's placement.
     void SetFlags(Qt::WindowFlags flags) {
         const bool visible = widget->isVisible();
-        widget->setWindowFlags(flags);
-        widget->setGeometry(WidgetRect(bounds));
+        widget->setWindowFlags(WithBoxes(flags));
+        if (widget->testAttribute(Qt::WA_Moved))
+            widget->setGeometry(WidgetRect(bounds));
+        else
+            widget->resize(WidgetRect(bounds).size());
         if (visible)
             widget->show();
     }
@@ -96,20 +112,21 @@ struct Window::Impl {
         SetFlags(widget->windowFlags().setFlag(flag, on));
     }
 
-    // A frame that names none of its boxes has them all.
-    bool HasTitleBarButton(Qt::WindowType button) const {
-        const Qt::WindowFlags flags = widget->windowFlags();
-        return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(button);
+    // Leaving one box out means naming the boxes that stay. A window without a title bar names
+    // none: naming any would give it its title bar back.
+    Qt::WindowFlags WithBoxes(Qt::WindowFlags flags) const {
+        flags &= ~kBoxHints;
+        if (flags.testFlag(Qt::FramelessWindowHint) || (minimizeBox && maximizeBox))
+            return flags;
+        flags |= kBoxHints;
+        flags.setFlag(Qt::WindowMinimizeButtonHint, minimizeBox);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, maximizeBox);
+        return flags;
     }
 
-    // Leaving one box out means naming the boxes that stay.
-    void SetTitleBarButton(Qt::WindowType button, bool shown) {
-        Qt::WindowFlags flags = widget->windowFlags();
-        if (!flags.testFlag(Qt::CustomizeWindowHint))
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-        flags.setFlag(button, shown);
-        SetFlags(flags);
+    // The frame and the bars above the content.
+    QMargins Outer() const {
+        return internal::x11::FrameExtents(*widget) + QMargins(0, contentTop, 0, 0);
     }
 };
 
@@ -174,8 +191,13 @@ void Window::SetPosition(int left, int top) {
 }
 
 void Window::SetStoredPosition(int left, int top) {
-    const QPoint place = OnScreens(WithinReach(left, top, Width(), Height()));
+    const QPoint place = OnScreens(WithinReach(left, top, Width(), Height()), impl_->Outer());
     SetPosition(place.x(), place.y());
+}
+
+Window::Margins Window::OuterMargins() const {
+    const QMargins outer = impl_->Outer();
+    return Margins{outer.left(), outer.top(), outer.right(), outer.bottom()};
 }
 
 void Window::SetBounds(int left, int top, int width, int height) {
@@ -201,16 +223,20 @@ void Window::Show() {
         return;
     internal::ApplyApplicationIcon();
     QWidget& widget = *impl_->widget;
-    if (frame_ == Frame::Floating) {
-        // A floating window stays above the document window it was shown over.
-        Window* document = internal::FrontDocument();
-        if (document && NativeWidgets::Of(*document)->windowHandle()) {
-            widget.winId();
-            widget.windowHandle()->setTransientParent(NativeWidgets::Of(*document)->windowHandle());
-        }
-    }
     // A window that comes up is in front already; one that was up is brought there.
     const bool wasVisible = widget.isVisible();
+    if (!wasVisible && frame_ == Frame::Floating) {
+        // A floating window stays above the document window it was shown over, and belongs to it.
+        Window* document = internal::FrontDocument();
+        widget.winId();
+        if (document && NativeWidgets::Of(*document)->windowHandle())
+            widget.windowHandle()->setTransientParent(NativeWidgets::Of(*document)->windowHandle());
+        internal::x11::SkipTaskbarAndPager(widget);
+    }
+    if (!wasVisible && widget.testAttribute(Qt::WA_Moved)) {
+        const QPoint place = OnScreens(impl_->bounds, impl_->Outer());
+        SetPosition(place.x(), place.y());
+    }
     if (widget.isMinimized())
         widget.showNormal();
     else
@@ -257,19 +283,21 @@ void Window::SetResizeable(bool resizeable) {
 }
 
 bool Window::MinimizeButton() const {
-    return impl_->HasTitleBarButton(Qt::WindowMinimizeButtonHint);
+    return impl_->minimizeBox;
 }
 
 void Window::SetMinimizeButton(bool shown) {
-    impl_->SetTitleBarButton(Qt::WindowMinimizeButtonHint, shown);
+    impl_->minimizeBox = shown;
+    impl_->SetFlags(impl_->widget->windowFlags());
 }
 
 bool Window::MaximizeButton() const {
-    return impl_->HasTitleBarButton(Qt::WindowMaximizeButtonHint);
+    return impl_->maximizeBox;
 }
 
 void Window::SetMaximizeButton(bool shown) {
-    impl_->SetTitleBarButton(Qt::WindowMaximizeButtonHint, shown);
+    impl_->maximizeBox = shown;
+    impl_->SetFlags(impl_->widget->windowFlags());
 }
 
 void Window::Close() {

@@ -21,7 +21,9 @@ class Toolbar;
 // before the loop, when it is first shown or once the application's Open has finished.
 class Window {
 public:
-    // Frame numbers as the program's windows name them.
+    // Frame numbers as the program's windows name them. A floating window is a utility window of
+    // the document window it is shown over, which task bars, pagers and window switchers leave
+    // out.
     enum class Frame { Document = 0, Floating = 3, Sheet = 8, Drawer = 10 };
 
     explicit Window(Frame frame = Frame::Document);
@@ -45,20 +47,29 @@ public:
     void SetHeight(int height);
     // Any int is taken; a place beyond every screen by far is brought within reach first.
     void SetBounds(int left, int top, int width, int height);
-    // A place kept from an earlier run: brought onto the screens where they cannot show it (a
-    // screen gone since, a settings file edited by hand).
+    // A place kept from an earlier run: brought where the screens show the window's title bar
+    // (a screen gone since, a settings file edited by hand).
     void SetStoredPosition(int left, int top);
     void SetPosition(int left, int top);
+    // How far the window reaches beyond its content (Left, Top, Width, Height) on each side: the
+    // menu bar and the toolbar above it, and the frame that the window system draws around it
+    // (title bar and borders), which it is asked about before the window first shows.
+    struct Margins {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    Margins OuterMargins() const;
 
     Color BackColor = Color(237, 237, 237);
     bool HasBackColor = false;
 
+    // A window that code placed comes up where the screens show its title bar.
     void Show();
     void Hide();
     bool Visible() const;
     void Minimize();
     bool Minimized() const;
-    // Whether the user may resize the window by its frame; code always may. True unless set.
+    // Whether the user may resize the window by its frame, or have it fill the screen; code
+    // always may resize it. True unless set.
     bool Resizeable() const;
     void SetResizeable(bool resizeable);
     // Whether the frame shows a minimize box, and a maximize (zoom) box; the Window menu's

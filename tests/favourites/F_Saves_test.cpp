@@ -19,6 +19,15 @@ TEST_F(SavesTest, WithoutAStoredPlaceThePanelOpensHalfItsWidthFromTheScreensRigh
     EXPECT_EQ(panel.ListBox1.RowHeight, 26);
 }
 
+TEST_F(SavesTest, ThePanelCanBeNeitherZoomedNorResizedByTheUser) {
+    F_Saves& panel = OpenPanel();
+    EXPECT_FALSE(panel.Resizeable());
+    EXPECT_FALSE(panel.MaximizeButton());
+    EXPECT_TRUE(panel.MinimizeButton());
+    EXPECT_EQ(panel.Width(), 330);
+    EXPECT_EQ(panel.Height(), 482);
+}
+
 TEST_F(SavesTest, AStoredPlaceIsTakenAsItStandsAsSoonAsEitherValueIsSet) {
     for (auto [left, top] : {std::pair{0, 200}, std::pair{300, 0}}) {
         StandartMethods::FavsWinLeft = left;

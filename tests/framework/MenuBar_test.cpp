@@ -295,6 +295,30 @@ TEST_F(MenuBarTest, TheContentLiesBelowTheBarAndKeepsItsPlaceAndSize) {
     EXPECT_EQ(y, 8);
 }
 
+// A place given for the content that would put the bar above the screens' top keeps the bar on
+// them: when it is stored, and when code placed the window before it came up.
+TEST_F(MenuBarTest, APlaceAtTheScreensTopKeepsTheBarOnThem) {
+    const int screenTop = fw::Screen(0).AvailableTop;
+    auto* window =
+        static_cast<TestWindow*>(fw::AdoptWindow(std::make_unique<TestWindow>("main", log)));
+    window->SetMenuBar(&bar);
+    const int bar = window->ContentTop();
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(window->OuterMargins().Top, bar) << "no window manager frames it here";
+    window->SetStoredPosition(30, screenTop);
+    EXPECT_EQ(window->Top(), screenTop + bar);
+    EXPECT_EQ(window->Left(), 30);
+    window->SetPosition(40, screenTop + 5);
+    EXPECT_EQ(window->Top(), screenTop + 5) << "code may place a window that does not show";
+    window->Show();
+    EXPECT_EQ(window->Top(), screenTop + bar);
+    EXPECT_EQ(window->Left(), 40);
+    window->SetPosition(40, screenTop + 120);
+    window->Hide();
+    window->Show();
+    EXPECT_EQ(window->Top(), screenTop + 120) << "a place that shows the bar is kept";
+}
+
 TEST_F(MenuBarTest, AFloatingPanelShowsNoBarButTakesItsShortcuts) {
     TestWindow& panel = OpenWindow("panel", fw::Window::Frame::Floating);
     EXPECT_EQ(panel.ContentTop(), 0);

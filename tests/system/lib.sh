@@ -292,3 +292,69 @@ start_program_with_panel() {
     wait_until 30 has_panel || { cat "$SANDBOX/program.log"; fail "the panel did not open"; }
     panel=$(panel_window)
 }
+
+# A real window manager, for what frames, placing and task bars decide.
+
+# start_window_manager [CONFIG]: runs openbox on the test's display with the tests' own small
+# configuration (or CONFIG) and no session manager, and waits until it manages the screen.
+start_window_manager() {
+    openbox --config-file "${1:-$HERE/openbox_rc.xml}" --sm-disable >"$SANDBOX/openbox.log" 2>&1 &
+    HELPER_PIDS+=($!)
+    window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 30 window_manager_runs ||
+        fail "the window manager did not start: $(cat "$SANDBOX/openbox.log")"
+}
+
+# window_manager state WINDOW add|remove NAME... | activate WINDOW | close WINDOW | other TITLE:
+# asks the window manager as a pager or a task bar would, or shows another program's window.
+window_manager() {
+    /usr/bin/python3 "$HERE/window_manager.py" "$@"
+}
+
+# The window manager has framed the window and lists it among its clients.
+is_managed() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' &&
+        [[ " $(client_list) " == *" $1 "* ]]
+}
+# The windows the window manager manages, as decimal ids.
+client_list() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ','); do
+        printf '%d ' "$id"
+    done
+}
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')"; }
+
+# has_state WINDOW NAME: the window manager says the window has _NET_WM_STATE_NAME.
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "_NET_WM_STATE_$2\b"; }
+
+# frame_geometry WINDOW: sets X Y WIDTH HEIGHT (the window's own area on the screen) and
+# FRAME_X FRAME_Y FRAME_WIDTH FRAME_HEIGHT TITLE_HEIGHT (with the frame the window manager draws
+# around it).
+frame_geometry() {
+    local info left right top bottom
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    read -r left right top bottom < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS |
+        sed -n 's/.* = //p' | tr -d ',')
+    FRAME_X=$((X - ${left:-0}))
+    FRAME_Y=$((Y - ${top:-0}))
+    FRAME_WIDTH=$((WIDTH + ${left:-0} + ${right:-0}))
+    FRAME_HEIGHT=$((HEIGHT + ${top:-0} + ${bottom:-0}))
+    TITLE_HEIGHT=${top:-0}
+}
+
+# start_with_panel: starts the program, which shows its favourites panel at start-up, and waits
+# until the window manager has framed the main window and taken the panel; sets main and panel.
+start_with_panel() {
+    start_program
+    wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
+    main=$(window_named Quillonbarrow)
+    wait_until 30 has_panel || fail "the panel did not show"
+    panel=$(panel_window)
+    wait_until 30 is_managed "$main" || fail "the window manager did not frame the main window"
+    wait_until 30 is_managed "$panel" || fail "the window manager did not take the panel"
+}

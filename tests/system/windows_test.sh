@@ -3,7 +3,7 @@
 # maintainer's server (a real one on this machine) and shows the update window for a newer
 # version; Ctrl+, opens the preferences, whose "check for updates" box, once cleared, is stored;
 # the Help menu opens the about window and the bug report, which a double press on Submit sends
-# once. The update, preferences, about and bug report windows have fixed frames without a
+# once. The main, update, preferences, about and bug report windows have fixed frames without a
 # maximize box, the about window without a minimize box either.
 source "$(dirname "$0")/lib.sh" "$1"
 # The menus are found by their English titles.
@@ -62,7 +62,7 @@ check_fixed_frame() {
     fi
     fixed_size "$window" || fail "the $what window can be resized: $(xprop -id "$window" WM_NORMAL_HINTS)"
 }
-offers "$main" $MAXIMIZE || fail "the main window cannot be maximized: $(xprop -id "$main" _MOTIF_WM_HINTS)"
+check_fixed_frame "$main" main yes
 check_fixed_frame "$(window_named "Software update")" update yes
 
 # Keys go to the window that has the focus; there is no window manager here to give it.

@@ -1,5 +1,6 @@
 #include "tests/windows/MainWindowTesting.h"
 
+#include "controls/WindowZoomMenuItem.h"
 #include "core/StandartMethods.h"
 #include "framework/Control.h"
 #include "framework/StaticText.h"
@@ -121,6 +122,22 @@ TEST_F(MainWindowTest, NoStoredPositionKeepsTheDefaultPlacement) {
     EXPECT_EQ(window->Left(), left);
     EXPECT_EQ(window->Top(), top);
     EXPECT_FALSE(StandartMethods::SettingsFile()->Exists()) << "nothing moved, nothing stored";
+}
+
+TEST_F(MainWindowTest, TheWindowCanBeMinimizedButNeitherZoomedNorResizedByTheUser) {
+    F_Princ& window = OpenWindow();
+    window.Show();
+    EXPECT_FALSE(window.Resizeable());
+    EXPECT_FALSE(window.MaximizeButton());
+    EXPECT_TRUE(window.MinimizeButton());
+    WindowZoomMenuItem zoom;
+    zoom.Enabled = true;
+    zoom.Event_EnableMenu();
+    EXPECT_FALSE(zoom.Enabled) << "Window > Zoom is off for the main window";
+    EXPECT_TRUE(zoom.Event_Action());
+    fw::ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(window.Width(), 363);
+    EXPECT_EQ(window.Height(), 277);
 }
 
 TEST_F(MainWindowTest, EveryMoveStoresThePositionInTheSettingsFile) {

@@ -59,11 +59,17 @@ F_Saves* F_Saves::IfOpen() {
     return fw::FindWindow<F_Saves>();
 }
 
+int F_Saves::UnstoredLeft(int width) {
+    return static_cast<int>(fw::Screen(0).Width - 1.5 * width);
+}
+
 void F_Saves::Layout() {
     SetMenuBar(fw::ApplicationMenuBar());
-    SetWidth(330);
-    SetHeight(482);
+    SetWidth(kOpeningWidth);
+    SetHeight(kOpeningHeight);
     SetTitle("");
+    SetResizeable(false);
+    SetMaximizeButton(false);
 }
 
 void F_Saves::CreateControls() {
@@ -157,9 +163,7 @@ void F_Saves::AddMenuHandlers() {}
 void F_Saves::Event_PanelOpen() {
     F_Princ::Instance().Show();
     if (StandartMethods::FavsWinLeft == 0 && StandartMethods::FavsWinTop == 0) {
-        const double left = fw::Screen(0).Width - 1.5 * Width();
-        const double top = 0.25 * Height();
-        SetPosition(static_cast<int>(left), static_cast<int>(top));
+        SetPosition(UnstoredLeft(Width()), static_cast<int>(0.25 * Height()));
     } else {
         SetStoredPosition(StandartMethods::FavsWinLeft, StandartMethods::FavsWinTop);
     }

@@ -32,6 +32,11 @@ public:
     static F_Saves& Instance();
     // The open panel, or nullptr; never creates one.
     static F_Saves* IfOpen();
+    // The panel's size as it opens, and its left edge where no place is stored: half its width
+    // from the main screen's right edge.
+    static constexpr int kOpeningWidth = 330;
+    static constexpr int kOpeningHeight = 482;
+    static int UnstoredLeft(int width);
 
     // The window itself is filling or rewriting the list or loading the editor: handlers that
     // react to such changes do nothing meanwhile.

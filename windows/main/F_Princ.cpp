@@ -6,10 +6,14 @@
 #include "framework/Resources.h"
 #include "windows/favourites/F_Saves.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBackgroundPicture = "BG.png";
 const char* const kArrowsPicture = "Flèches.png";
+// Between the main window and the favourites panel beside it.
+constexpr int kGapToPanel = 20;
 
 } // namespace
 
@@ -28,6 +32,8 @@ F_Princ::F_Princ()
     HasBackColor = true;
     SetTitle("Quillonbarrow!");
     SetMenuBar(fw::ApplicationMenuBar());
+    SetResizeable(false);
+    SetMaximizeButton(false);
     CreateControls();
     AddMenuHandlers();
 }
@@ -144,6 +150,8 @@ void F_Princ::Event_Open() {
     // position.
     if (StandartMethods::MainWinLeft != 0 || StandartMethods::MainWinTop != 0)
         SetStoredPosition(StandartMethods::MainWinLeft, StandartMethods::MainWinTop);
+    else
+        PlaceClearOfThePanel();
     SourcePathTxt = Strings::NothingSelectedStr();
     TargetPathTxt = Strings::NothingSelectedStr();
     SyncButtonEnabled = false;
@@ -164,6 +172,22 @@ void F_Princ::Event_Open() {
             FlecheRot->Height = FlecheRot->Image->Height();
         }
     }
+}
+
+// The middle of the main screen, or as near it as leaves the favourites panel's unstored place
+// free; the window system's placement where the screen has no room for both side by side.
+void F_Princ::PlaceClearOfThePanel() {
+    const fw::ScreenInfo screen = fw::Screen(0);
+    const Margins outer = OuterMargins();
+    const int outerWidth = outer.Left + Width() + outer.Right;
+    const int outerHeight = outer.Top + Height() + outer.Bottom;
+    const int middle = screen.AvailableLeft + (screen.AvailableWidth - outerWidth) / 2;
+    const int clear = F_Saves::UnstoredLeft(F_Saves::kOpeningWidth) - kGapToPanel - outerWidth;
+    const int left = std::min(middle, clear);
+    if (left < screen.AvailableLeft)
+        return;
+    const int top = screen.AvailableTop + std::max(0, (screen.AvailableHeight - outerHeight) / 2);
+    SetPosition(left + outer.Left, top + outer.Top);
 }
 
 fw::FolderItemPtr F_Princ::ResourceFile(const std::string& name) {

@@ -141,6 +141,8 @@ protected:
 private:
     void CreateControls();
     void AddMenuHandlers();
+    // Where no place is stored.
+    void PlaceClearOfThePanel();
     // A file of the Resources folder; nullptr before the folder is known.
     static fw::FolderItemPtr ResourceFile(const std::string& name);
     // A picture of the Resources folder scaled with its mask to the size of SyncIcon.
