@@ -79,15 +79,9 @@ close_window() {
     /usr/bin/python3 "$HERE/close_window.py" "$1"
 }
 
-# close_until_gone WINDOW SECONDS: closes the window, again each second while it still shows (a
-# window that is still fading in takes no close).
-close_until_gone() {
-    local deadline=$((SECONDS + $2))
-    while xdotool search --onlyvisible --all --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$1"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        close_window "$1"
-        sleep 1
-    done
+# Whether the program shows the X window.
+shows_window() {
+    xdotool search --onlyvisible --all --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$1"
 }
 
 # window_digest WINDOW [ROWS]: a digest of the window's pixels without its bottom ROWS.

@@ -126,7 +126,8 @@ describe_windows() {
 choose_help_item 2 || fail "Help > About opened no window (main $main): $(describe_windows)"
 about=$(untitled_window)
 check_fixed_frame "$about" about no
-close_until_gone "$about" 30 || fail "the about window did not close"
+close_window "$about"
+wait_until 30 eval "! shows_window $about" || fail "the about window did not close"
 
 choose_help_item 3 || fail "Help > Report a bug opened no window"
 report=$(untitled_window)
