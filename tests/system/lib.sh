@@ -207,3 +207,44 @@ notice_field() {
         seen == n - 1 && index($0, key) == 1 { print substr($0, length(key) + 1); exit }
     ' "$NOTICES"
 }
+
+# close_when_changed WINDOW COMMAND...: runs the command (a click that starts an effect, say) and
+# closes the window as soon as its size or pixels change.
+close_when_changed() {
+    local window=$1 said=$SANDBOX/closer.out
+    shift
+    rm -f "$said"
+    /usr/bin/python3 "$HERE/close_window.py" "$window" --when-changed >"$said" &
+    local closer=$!
+    closer_ready() { grep -qsx ready "$said"; }
+    wait_until 30 closer_ready || { kill "$closer" 2>/dev/null; return 1; }
+    "$@"
+    wait "$closer"
+}
+
+# The program's visible windows of the normal kind (no menus, no panels), one id a line.
+normal_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        ! is_transient "$id" && xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -q _NET_WM_WINDOW_TYPE_NORMAL && echo "$id"
+    done
+}
+
+# choose_menu_row WINDOW TITLE_X ROWS ROW: opens the menu whose title lies at TITLE_X in the
+# window's menu bar and clicks its ROWth row of ROWS (no separators), as a user would.
+choose_menu_row() {
+    local window=$1 title_x=$2 rows=$3 row=$4 before
+    before=$(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | sort)
+    xdotool mousemove --window "$window" "$title_x" 9 click 1
+    local menu=""
+    menu_shown() {
+        menu=$(comm -13 <(echo "$before") \
+            <(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | sort) | head -n 1)
+        [ -n "$menu" ]
+    }
+    wait_until 30 menu_shown || return 1
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    local row_height=$(((HEIGHT - 2) / rows))
+    xdotool mousemove --window "$menu" $((WIDTH / 2)) $((1 + row_height * (row - 1) + row_height / 2)) click 1
+}
