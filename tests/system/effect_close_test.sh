@@ -13,16 +13,23 @@ start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
 main=$(window_named Quillonbarrow)
 
-# The window that shows besides those listed in $1.
-window_besides() { comm -13 <(echo "$1") <(normal_windows | sort) | head -n 1; }
-shows_window_besides() { [ -n "$(window_besides "$1")" ]; }
+# Each id is taken where it is first seen: the window may not be found a moment later while
+# another window is going.
+prefs_shown() {
+    prefs=$(window_named "Pr.*f.*rences")
+    [ -n "$prefs" ]
+}
+# A window that shows besides those listed in $1.
+about_shown() {
+    about=$(comm -13 <(echo "$1") <(normal_windows | sort) | head -n 1)
+    [ -n "$about" ]
+}
 gone() { ! shows_window "$1"; }
 
 for try in $(seq "$tries"); do
     xdotool windowfocus --sync "$main"
     xdotool key ctrl+comma
-    wait_until 30 has_window_named "Pr.*f.*rences" || fail "try $try: Ctrl+, did not open the preferences"
-    prefs=$(window_named "Pr.*f.*rences")
+    wait_until 30 prefs_shown || fail "try $try: Ctrl+, did not open the preferences"
     # The Synchronisation button of the toolbar slides the window to the shorter page.
     close_when_changed "$prefs" xdotool mousemove --window "$prefs" 125 50 click 1 ||
         fail "try $try: the preferences did not change at a click on Synchronisation"
@@ -33,8 +40,7 @@ for try in $(seq "$tries"); do
     before=$(normal_windows | sort)
     # Help, then its second row: About.
     choose_menu_row "$main" 220 4 2 || fail "try $try: the Help menu did not open"
-    wait_until 30 shows_window_besides "$before" || fail "try $try: Help > About opened no window"
-    about=$(window_besides "$before")
+    wait_until 30 about_shown "$before" || fail "try $try: Help > About opened no window"
     # The Credits button flips the window to the credits.
     close_when_changed "$about" xdotool mousemove --window "$about" 109 193 click 1 ||
         fail "try $try: the about window did not change at a click on Credits"
