@@ -74,7 +74,9 @@ class Checker {
 public:
     explicit Checker(std::string output) : output_(std::move(output)) {}
 
-    void Check(fw::Window& window, const std::string& name, const std::vector<Text>& texts) {
+    // Checks the window, then closes it unless told to keep it.
+    void Check(fw::Window& window, const std::string& name, const std::vector<Text>& texts,
+               bool keep = false) {
         fw::ProcessEventsUntil([] { return false; }, 600);
         const std::string path = output_ + "/dark-" + name + ".png";
         fw::PicturePtr picture;
@@ -107,6 +109,8 @@ public:
                 Fail(name, text.what + " does not show in its colour " + Describe(text.ink));
         }
         std::cout << "checked " << path << "\n";
+        if (keep)
+            return;
         window.Close();
         fw::ProcessEventsUntil([] { return false; }, 400);
     }
@@ -160,9 +164,8 @@ int main(int argc, char** argv) {
                   {CaptionOf("the source's caption", main.GroupBox1),
                    CaptionOf("the target's caption", main.GroupBox2),
                    Of("the source's name", main.StaticText1, fw::Color::FromHex(0x2F2F2F)),
-                   Of("the target's name", main.StaticText2, fw::Color::FromHex(0x2F2F2F))});
-    // The main window stays; the check closes the others.
-    main.Show();
+                   Of("the target's name", main.StaticText2, fw::Color::FromHex(0x2F2F2F))},
+                  true);
 
     F_Pref& general = Opened<F_Pref>();
     checker.Check(general, "preferences-general",
