@@ -89,10 +89,8 @@ choose_help_item() {
 # window system names an untitled window after the program (a search by that name may miss it).
 untitled_window() {
     local id
-    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    for id in $(normal_windows); do
         [ "$id" != "$main" ] && [ "$(xdotool getwindowname "$id")" = Quillonbarrow ] &&
-            ! is_transient "$id" &&
-            xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
             { echo "$id"; return; }
     done
 }
@@ -101,13 +99,8 @@ untitled_shown() {
     [ -n "$untitled" ]
 }
 
-describe_windows() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-        echo "$id [$(xdotool getwindowname "$id")] $(xdotool getwindowgeometry "$id" | tr '\n' ' ')"
-    done
-}
-choose_help_item 2 || fail "Help > About opened no window (main $main): $(describe_windows)"
+choose_help_item 2 ||
+    fail "Help > About opened no window (main $main); clicked $MENU_CLICK; shown: $(describe_windows)"
 about=$untitled
 check_fixed_frame "$about" about no
 close_window "$about"
