@@ -72,13 +72,16 @@ const fw::Color kBlack = fw::RGB(0, 0, 0);
 
 class Checker {
 public:
-    explicit Checker(std::string output) : output_(std::move(output)) {}
+    // The pictures are checked in the scratch folder, then copied into the output folder.
+    Checker(std::filesystem::path scratch, std::string output)
+        : scratch_(std::move(scratch)), output_(std::move(output)) {}
 
     // Checks the window, then closes it unless told to keep it.
     void Check(fw::Window& window, const std::string& name, const std::vector<Text>& texts,
                bool keep = false) {
         fw::ProcessEventsUntil([] { return false; }, 600);
-        const std::string path = output_ + "/dark-" + name + ".png";
+        const std::string file = "dark-" + name + ".png";
+        const std::string path = (scratch_ / file).string();
         fw::PicturePtr picture;
         if (fw::SaveWindowImage(window, path))
             picture = fw::OpenAsPicture(fw::FolderItem::FromPath(path));
@@ -86,6 +89,9 @@ public:
             Fail(name, "no picture");
             return;
         }
+        std::error_code error;
+        std::filesystem::copy_file(path, output_ + "/" + file,
+                                   std::filesystem::copy_options::overwrite_existing, error);
         int desktopText = 0;
         int desktopBack = 0;
         for (int y = 0; y < picture->Height(); ++y) {
@@ -108,7 +114,7 @@ public:
             if (inked < 8)
                 Fail(name, text.what + " does not show in its colour " + Describe(text.ink));
         }
-        std::cout << "checked " << path << "\n";
+        std::cout << "checked " << output_ << "/" << file << "\n";
         if (keep)
             return;
         window.Close();
@@ -123,6 +129,7 @@ private:
         passed_ = false;
     }
 
+    std::filesystem::path scratch_;
     std::string output_;
     bool passed_ = true;
 };
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
     fw::SpecialFolder::CreateFolderPath(App::ProgramFolder());
     fw::Localization::LoadLanguage(app.MyResourcesFolder->Child("lang"), "en");
     app.TranslateMenus();
-    Checker checker(output);
+    Checker checker(temporary.Root(), output);
 
     const std::filesystem::path source = temporary.Home() / "Documents";
     const std::filesystem::path target = temporary.Root() / "Backup Drive";
