@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace fw::internal {
@@ -24,7 +25,6 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::Close:
         return true;
     default:
         return false;
@@ -39,6 +39,10 @@ InputBlocker::InputBlocker(QWidget* window) : window_(window) {
 
 InputBlocker::~InputBlocker() {
     QCoreApplication::instance()->removeEventFilter(this);
+    if (closeAsked_ && window_) {
+        // From the event loop: the code after the effect runs first, on a window still open.
+        QTimer::singleShot(0, window_.data(), [window = window_] { window->close(); });
+    }
 }
 
 bool InputBlocker::Targets(QObject* watched) const {
@@ -52,7 +56,13 @@ bool InputBlocker::Targets(QObject* watched) const {
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
-    if (IsUserInput(event->type()) && Targets(watched))
+    if (!Targets(watched))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Close) {
+        closeAsked_ = true;
+        return true;
+    }
+    if (IsUserInput(event->type()))
         return true;
     return QObject::eventFilter(watched, event);
 }

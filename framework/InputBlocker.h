@@ -9,7 +9,9 @@
 namespace fw::internal {
 
 // While an effect waits in a local event loop, the user's clicks, keys, wheel turns and drops
-// for the window are swallowed, so that none of its handlers runs again meanwhile.
+// for the window are swallowed, so that none of its handlers runs again meanwhile. A close asked
+// for meanwhile is kept and carried out once the effect is over and the handler that ran it has
+// returned.
 class InputBlocker : public QObject {
 public:
     explicit InputBlocker(QWidget* window);
@@ -22,6 +24,7 @@ private:
     bool Targets(QObject* watched) const;
 
     QPointer<QWidget> window_;
+    bool closeAsked_ = false;
 };
 
 } // namespace fw::internal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Color.h"
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,10 @@ void PressShortcut(Window& window, const std::string& shortcut);
 // The application becomes active or inactive (another program comes to the front). From the
 // first call on, only these calls change the application's activation: the test drives it.
 void ApplicationActive(bool active);
+
+// The desktop hands the program its palette, as a desktop theme does: windows, fields and
+// buttons in the back colour, their texts in the text colour (a dark theme: light on dark).
+void DesktopPalette(Color back, Color text);
 
 } // namespace Simulate
 } // namespace fw

@@ -19,7 +19,8 @@ std::unique_ptr<WindowEffects>& Replacement() {
     return effects;
 }
 
-// Runs the animation to its end in a local event loop; no user input reaches the window.
+// Runs the animation to its end in a local event loop; no user input reaches the window, and a
+// close asked for meanwhile follows the animation.
 void RunToEnd(QWidget* widget, const char* property, const QVariant& end, double seconds) {
     internal::InputBlocker blocker(widget);
     QPropertyAnimation animation(widget, property);

@@ -23,7 +23,7 @@ public:
     WindowTransition& operator=(const WindowTransition&) = delete;
 
     // Plays the flip to what the window shows now over the duration; returns once it has ended.
-    // No user input reaches the window meanwhile.
+    // No user input reaches the window meanwhile; a close asked for meanwhile follows the flip.
     void Invoke(double seconds);
 
     // The picture that the flip shows at a point of its course, 0 its start and 1 its end, which

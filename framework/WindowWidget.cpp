@@ -2,6 +2,7 @@
 
 #include "framework/GraphicsImpl.h"
 #include "framework/GraphicsInternals.h"
+#include "framework/ProgramPalette.h"
 #include "framework/QtConversions.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
@@ -27,7 +28,9 @@ WindowWidget::WindowWidget(Window& owner, Qt::WindowFlags flags)
           [this](int x, int y) {
               if (owner_)
                   WindowWidgetAccess::MouseUp(*owner_, x, y);
-          }) {}
+          }) {
+    UseProgramPalette(*this);
+}
 
 WindowWidget::~WindowWidget() = default;
 

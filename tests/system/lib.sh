@@ -79,15 +79,9 @@ close_window() {
     /usr/bin/python3 "$HERE/close_window.py" "$1"
 }
 
-# close_until_gone WINDOW SECONDS: closes the window, again each second while it still shows (a
-# window that is still fading in takes no close).
-close_until_gone() {
-    local deadline=$((SECONDS + $2))
-    while xdotool search --onlyvisible --all --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$1"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        close_window "$1"
-        sleep 1
-    done
+# Whether the program shows the X window.
+shows_window() {
+    xdotool search --onlyvisible --all --pid "$PROGRAM_PID" 2>/dev/null | grep -qx "$1"
 }
 
 # window_digest WINDOW [ROWS]: a digest of the window's pixels without its bottom ROWS.
@@ -357,4 +351,73 @@ start_with_panel() {
     panel=$(panel_window)
     wait_until 30 is_managed "$main" || fail "the window manager did not frame the main window"
     wait_until 30 is_managed "$panel" || fail "the window manager did not take the panel"
+}
+
+# close_right_after WINDOW COMMAND...: runs the command (a click that starts an effect, say) and
+# closes the window at once after it. The server hands the program the close after what the
+# command sent, so the program takes the close once it has handled the click.
+close_right_after() {
+    local window=$1 said=$SANDBOX/closer.out go=$SANDBOX/closer.in
+    shift
+    rm -f "$said" "$go"
+    mkfifo "$go"
+    /usr/bin/python3 "$HERE/close_window.py" "$window" --on-line <"$go" >"$said" &
+    local closer=$!
+    exec {line}>"$go"
+    closer_ready() { grep -qsx ready "$said"; }
+    local status=0
+    if wait_until 30 closer_ready; then
+        "$@" || status=$?
+    else
+        status=1
+    fi
+    echo go >&"$line"
+    exec {line}>&-
+    wait "$closer" || status=$?
+    return "$status"
+}
+
+# Whether an X window is a pop-up (a menu, say): the window manager leaves it alone. Its window
+# type does not tell: a menu shown again may say it is a normal window.
+is_popup() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+# The program's visible windows of the normal kind (no menus, no panels), one id a line.
+normal_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        ! is_transient "$id" && ! is_popup "$id" &&
+            xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
+            echo "$id"
+    done
+}
+
+# choose_menu_row WINDOW TITLE_X ROWS ROW: opens the menu whose title lies at TITLE_X in the
+# window's menu bar and clicks its ROWth row of ROWS (no separators), as a user would.
+choose_menu_row() {
+    local window=$1 title_x=$2 rows=$3 row=$4
+    xdotool mousemove --window "$window" "$title_x" 9 click 1
+    local menu=""
+    menu_shown() {
+        local id
+        for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+            is_popup "$id" && { menu=$id; return 0; }
+        done
+        return 1
+    }
+    wait_until 30 menu_shown || return 1
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    local row_height=$(((HEIGHT - 2) / rows))
+    local x=$((WIDTH / 2)) y=$((1 + row_height * (row - 1) + row_height / 2))
+    # What was clicked, for a test that finds nothing came of it.
+    MENU_CLICK="row $row at $x,$y of menu $menu (${WIDTH}x$HEIGHT at $X,$Y)"
+    xdotool mousemove --window "$menu" "$x" "$y" click 1
+}
+
+# The program's visible windows, each with its title and geometry, on one line.
+describe_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+        echo -n "$id [$(xdotool getwindowname "$id" 2>/dev/null)] "
+        xdotool getwindowgeometry "$id" 2>/dev/null | tr '\n' ' '
+        echo -n "; "
+    done
 }

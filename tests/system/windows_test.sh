@@ -79,57 +79,35 @@ check_fixed_frame "$prefs" preferences yes
 close_window "$prefs"
 wait_until 30 eval '! has_window_named "Pr.*f.*rences"' || fail "the preferences did not close"
 
-# Help, then its nth item from the top: Show help, About, Report a bug, Check for updates.
-visible_windows() { xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l; }
-open_help_item() {
-    local before
-    before=$(visible_windows)
-    xdotool windowfocus --sync "$main"
-    # The Help title, the last of the menu bar.
-    xdotool mousemove --window "$main" 220 9 click 1
-    menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-    wait_until 10 menu_open || return 0
-    # The menu takes the keyboard once it shows.
-    sleep 0.3
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
-}
-# Chooses the item, again when a busy machine let the keys go astray, until an untitled window
-# shows.
+# Chooses the nth row of the Help menu (Show help, About, Report a bug, Check for updates) and
+# waits for an untitled window to show; its id is left in $untitled, taken where it is first seen.
 choose_help_item() {
-    for _ in 1 2 3; do
-        open_help_item "$1"
-        wait_until 10 has_untitled_window && return 0
-        xdotool key Escape
-    done
-    return 1
+    choose_menu_row "$main" 220 4 "$1" || return 1
+    wait_until 30 untitled_shown
 }
 # The untitled window besides the main one (the about window, the bug report), not a menu; the
 # window system names an untitled window after the program (a search by that name may miss it).
 untitled_window() {
     local id
-    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
+    for id in $(normal_windows); do
         [ "$id" != "$main" ] && [ "$(xdotool getwindowname "$id")" = Quillonbarrow ] &&
-            ! is_transient "$id" &&
-            xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
             { echo "$id"; return; }
     done
 }
-has_untitled_window() { [ -n "$(untitled_window)" ]; }
-
-describe_windows() {
-    local id
-    for id in $(xdotool search --all --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null); do
-        echo "$id [$(xdotool getwindowname "$id")] $(xdotool getwindowgeometry "$id" | tr '\n' ' ')"
-    done
+untitled_shown() {
+    untitled=$(untitled_window)
+    [ -n "$untitled" ]
 }
-choose_help_item 2 || fail "Help > About opened no window (main $main): $(describe_windows)"
-about=$(untitled_window)
+
+choose_help_item 2 ||
+    fail "Help > About opened no window (main $main); clicked $MENU_CLICK; shown: $(describe_windows)"
+about=$untitled
 check_fixed_frame "$about" about no
-close_until_gone "$about" 30 || fail "the about window did not close"
+close_window "$about"
+wait_until 30 eval "! shows_window $about" || fail "the about window did not close"
 
 choose_help_item 3 || fail "Help > Report a bug opened no window"
-report=$(untitled_window)
+report=$untitled
 check_fixed_frame "$report" "bug report" yes
 sleep 0.5
 # Submit, at the bottom right of the form, twice in quick succession.

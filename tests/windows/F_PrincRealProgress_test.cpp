@@ -74,13 +74,18 @@ TEST_F(RealProgressTest, ARunOfManyFilesRisesWithTheShareOfFilesDone) {
     double last = 0;
     int samples = 0;
     double highest = 0;
+    double doneBefore = 0;
     ASSERT_TRUE(SampleRun([&](double figure) {
+        // The program reads nothing while the files are counted, and rsync goes on meanwhile:
+        // the figure stands between the count of the sample before, which the program has had
+        // time to read since, and the count after it.
         const double done = 100.0 * static_cast<double>(FilesIn(target)) / kFiles;
         ++samples;
         EXPECT_GE(figure, last) << "the figure fell";
         EXPECT_LE(figure, 100);
-        // The figure was read before the files were counted, so it may only lag a little.
-        EXPECT_NEAR(figure, done, 15) << "at sample " << samples;
+        EXPECT_LE(figure, done + 15) << "ahead of the files written, at sample " << samples;
+        EXPECT_GE(figure, doneBefore - 15) << "behind the files written, at sample " << samples;
+        doneBefore = done;
         last = figure;
         highest = std::max(highest, figure);
     }));
