@@ -39,7 +39,7 @@ std::string ShScriptText(int i) {
     const fw::FolderItemPtr logFolder = logs->Child("Quillonbarrow");
     // The passes of a run from the main window, with the settings of now: the reverse pass
     // for a two-way synchronisation only.
-    const bool twoWay = TypeSync == 0;
+    const bool twoWay = TypeSync == SyncType::TwoWay;
 
     // No pass runs unless both folders are there: rsync would create a missing target, and the
     // reverse pass would rebuild a missing source from the target.

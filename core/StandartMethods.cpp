@@ -12,11 +12,11 @@ std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr&
     // check that the progress reads are final from the first file on.
     std::string command = resources->ShellPath() + "/rsync -avXAH --progress --no-inc-recursive " +
                           source->ShellPath() + "/ " + target->ShellPath();
-    if (FileMod == 0)
+    if (FileMod == ExistingFile::NewerWins)
         command += " -u";
-    if (FileMod == 2)
+    if (FileMod == ExistingFile::NeverReplaced)
         command += " --ignore-existing";
-    if (FileDelete && TypeSync == 1)
+    if (FileDelete && TypeSync == SyncType::OneWay)
         command += " --delete";
     return command;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <variant>
 
 // A sandboxed home, an application object whose Resources folder is the built bundle's, and the
 // shared state at its launch values.
@@ -29,14 +30,9 @@ protected:
 
     static void ResetSharedState() {
         using namespace StandartMethods;
-        TypeSync = 0;
-        FileMod = 0;
-        PreSync = false;
-        OpenSauv.clear();
-        VerifMAJ = false;
-        OpenSaveWinOnStartup = false;
-        MainWinTop = MainWinLeft = FavsWinTop = FavsWinLeft = 0;
-        FileDelete = false;
+        // Every setting at launch holds the zero value of its kind.
+        for (const SettingLine& setting : kSettingLines)
+            std::visit([](auto* value) { *value = {}; }, setting.Value);
         NotOnLoad = false;
         File1.reset();
         File2.reset();

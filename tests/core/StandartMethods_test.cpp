@@ -17,23 +17,28 @@ protected:
 };
 
 TEST_F(CommandLineTest, OptionsFollowTheSettingsInTheirOrder) {
+    using StandartMethods::ExistingFile;
+    using StandartMethods::SyncType;
     struct Case {
-        int typeSync;
-        int fileMod;
+        SyncType typeSync;
+        ExistingFile fileMod;
         bool fileDelete;
         std::string tail;
     };
     const Case cases[] = {
-        {1, 0, false, " -u"},
-        {1, 0, true, " -u --delete"},
-        {1, 1, false, ""},
-        {1, 1, true, " --delete"},
-        {1, 2, false, " --ignore-existing"},
-        {1, 2, true, " --ignore-existing --delete"},
-        {0, 0, true, " -u"}, // deletion acts only in a one-way run
-        {0, 1, true, ""},
-        {0, 2, true, " --ignore-existing"},
-        {1, 7, true, " --delete"}, // an unknown treatment adds nothing of its own
+        {SyncType::OneWay, ExistingFile::NewerWins, false, " -u"},
+        {SyncType::OneWay, ExistingFile::NewerWins, true, " -u --delete"},
+        {SyncType::OneWay, ExistingFile::SourceWins, false, ""},
+        {SyncType::OneWay, ExistingFile::SourceWins, true, " --delete"},
+        {SyncType::OneWay, ExistingFile::NeverReplaced, false, " --ignore-existing"},
+        {SyncType::OneWay, ExistingFile::NeverReplaced, true, " --ignore-existing --delete"},
+        // deletion acts only in a one-way run
+        {SyncType::TwoWay, ExistingFile::NewerWins, true, " -u"},
+        {SyncType::TwoWay, ExistingFile::SourceWins, true, ""},
+        {SyncType::TwoWay, ExistingFile::NeverReplaced, true, " --ignore-existing"},
+        // stored numbers that no name stands for: neither a one-way run nor a treatment
+        {SyncType{7}, ExistingFile::NewerWins, true, " -u"},
+        {SyncType::OneWay, ExistingFile{7}, true, " --delete"},
     };
     fw::FolderItemPtr source = Folder("src");
     fw::FolderItemPtr target = Folder("dst");
@@ -45,7 +50,8 @@ TEST_F(CommandLineTest, OptionsFollowTheSettingsInTheirOrder) {
         StandartMethods::FileMod = c.fileMod;
         StandartMethods::FileDelete = c.fileDelete;
         EXPECT_EQ(genCommand(source, target), head + c.tail)
-            << c.typeSync << " " << c.fileMod << " " << c.fileDelete;
+            << static_cast<int>(c.typeSync) << " " << static_cast<int>(c.fileMod) << " "
+            << c.fileDelete;
     }
 }
 
@@ -64,7 +70,7 @@ TEST_F(CommandLineTest, EveryFolderReachesRsyncAsOneArgument) {
         "cost $HOME", "back `id` quote", "semi;colon & amp | pipe",
         "new\nline",  "Été à Nîmes",     "-starts-with-dash",
     };
-    StandartMethods::FileMod = 1;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::SourceWins;
     for (const std::string& name : names) {
         fw::FolderItemPtr source = Folder("s/" + name);
         fw::FolderItemPtr target = Folder("t/" + name);

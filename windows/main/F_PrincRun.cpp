@@ -97,7 +97,7 @@ void F_Princ::SyncIt() {
     run_.Target = StandartMethods::File2;
     run_.ForwardRan = false;
     run_.ReverseRan = false;
-    run_.TwoPasses = StandartMethods::TypeSync == 0;
+    run_.TwoPasses = StandartMethods::TypeSync == StandartMethods::SyncType::TwoWay;
     run_.Shown = 0;
     // The day log gets this run's output only.
     TotalShellResult.clear();
@@ -164,7 +164,7 @@ void F_Princ::Shell1_Completed() {
     TotalShellResult += Shell1.ReadAll();
     run_.Pacer.Flush();
     ShowOverall(run_.Base + run_.Span);
-    if (StandartMethods::TypeSync == 0)
+    if (StandartMethods::TypeSync == StandartMethods::SyncType::TwoWay)
         Sync2(run_.Target, run_.Source);
     else
         FinSync();
