@@ -7,8 +7,8 @@
 // line n of the file holds the value of row n.
 namespace StandartMethods {
 
-// Stored as their digits. A stored number that no name stands for is kept as it is: it makes a
-// one-way run that deletes nothing, or adds no option of its own to the command line.
+// Stored as their digits. A stored number that no name stands for is kept as it is: as a type it
+// makes a one-way run that deletes nothing, as a treatment it adds no option to the command line.
 enum class SyncType : int { TwoWay = 0, OneWay = 1 };
 // What becomes of a file that both folders hold.
 enum class ExistingFile : int { NewerWins = 0, SourceWins = 1, NeverReplaced = 2 };
