@@ -28,7 +28,8 @@ private:
     std::string first_;
 };
 
-// The entries as they are now, read in one pass: deleting while counting would skip some.
+// Every entry of the folder, with the text and permissions of the program's files: those decide
+// what is in line already.
 FolderOnDisk Read(const std::string& path) {
     FolderOnDisk folder{path, {}};
     std::error_code error;
@@ -39,8 +40,9 @@ FolderOnDisk Read(const std::string& path) {
         if (!HasUnitPrefix(name) || !fw::ReadWholeFile(entry.path().string(), text))
             continue;
         file.text = std::move(text);
-        const std::filesystem::file_status status = entry.symlink_status(error);
-        file.mode = static_cast<int>(status.permissions() & std::filesystem::perms::mask);
+        std::error_code statusError;
+        const std::filesystem::perms permissions = entry.symlink_status(statusError).permissions();
+        file.mode = static_cast<int>(permissions & std::filesystem::perms::mask);
     }
     return folder;
 }
