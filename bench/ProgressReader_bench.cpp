@@ -1,6 +1,6 @@
 // The cost of reading one output event after a long run must not grow with the output before
 // it: one event after 100 MB of earlier output against one after 1 MB.
-#include "windows/main/ProgressReader.h"
+#include "core/rsync/ProgressReader.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

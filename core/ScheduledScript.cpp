@@ -2,11 +2,14 @@
 
 #include "core/App.h"
 #include "core/Strings.h"
+#include "core/rsync/RunPlan.h"
 #include "framework/ApplicationIdentity.h"
 #include "framework/FolderItem.h"
 #include "framework/SpecialFolder.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace StandartMethods {
 namespace {
@@ -37,9 +40,10 @@ std::string ShScriptText(int i) {
     if (!source || !target || !logs)
         return "";
     const fw::FolderItemPtr logFolder = logs->Child("Quillonbarrow");
-    // The passes of a run from the main window, with the settings of now: the reverse pass
-    // for a two-way synchronisation only.
-    const bool twoWay = TypeSync == SyncType::TwoWay;
+    // The passes of a run from the main window, with the settings of now; their outputs are
+    // cmd1 and cmd2.
+    const std::vector<std::string> passes =
+        Rsync::RunCommands(app.MyResourcesFolder, source, target, SyncSettings());
 
     // No pass runs unless both folders are there: rsync would create a missing target, and the
     // reverse pass would rebuild a missing source from the target.
@@ -47,11 +51,9 @@ std::string ShScriptText(int i) {
                         " ]; then status=1; reason=" + fw::ShellQuote("source introuvable") +
                         "\nelif [ ! -d " + target->ShellPath() +
                         " ]; then status=1; reason=" + fw::ShellQuote("cible introuvable") +
-                        "\nelse\n" + PassLines("cmd1", genCommand(source, target));
-    if (twoWay) {
-        check += '\n';
-        check += PassLines("cmd2", genCommand(target, source));
-    }
+                        "\nelse";
+    for (std::size_t pass = 0; pass < passes.size(); ++pass)
+        check += "\n" + PassLines("cmd" + std::to_string(pass + 1), passes[pass]);
     check += "\nfi";
 
     // The record is appended, so the log's earlier bytes stay as they are; %b gives the start and

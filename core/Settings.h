@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/rsync/CommandLine.h"
+
 #include <string>
 #include <variant>
 
 // The settings, and the table of the settings file that both its reading and its writing follow:
-// line n of the file holds the value of row n.
+// line n of the file holds the value of row n. A setting is its variable, with its value at
+// launch, and its row.
 namespace StandartMethods {
 
-// Stored as their digits. A stored number that no name stands for is kept as it is: as a type it
-// makes a one-way run that deletes nothing, as a treatment it adds no option to the command line.
-enum class SyncType : int { TwoWay = 0, OneWay = 1 };
-// What becomes of a file that both folders hold.
-enum class ExistingFile : int { NewerWins = 0, SourceWins = 1, NeverReplaced = 2 };
+using Rsync::ExistingFile;
+using Rsync::SyncType;
 
 inline SyncType TypeSync = SyncType::TwoWay;
 inline ExistingFile FileMod = ExistingFile::NewerWins;
@@ -32,23 +32,27 @@ enum class NeitherWord { ReadsFalse, ReadsTrue, MakesTheFileBad };
 // A line of the file, kind by kind: a number as decimal text, a boolean as "True" or "False",
 // a text as itself on one line. A number line reads the number at its start, 0 for none.
 struct SettingLine {
+    const char* Name;
     std::variant<int*, SyncType*, ExistingFile*, bool*, std::string*> Value;
     NeitherWord IfNeither = NeitherWord::ReadsFalse; // of a boolean line
 };
 
 inline const SettingLine kSettingLines[] = {
-    {&TypeSync},
-    {&FileMod},
-    {&PreSync, NeitherWord::ReadsTrue},
-    {&OpenSauv},
-    {&VerifMAJ, NeitherWord::MakesTheFileBad},
-    {&OpenSaveWinOnStartup, NeitherWord::MakesTheFileBad},
-    {&MainWinTop},
-    {&MainWinLeft},
-    {&FavsWinTop},
-    {&FavsWinLeft},
-    {&FileDelete, NeitherWord::ReadsFalse},
+    {"TypeSync", &TypeSync},
+    {"FileMod", &FileMod},
+    {"PreSync", &PreSync, NeitherWord::ReadsTrue},
+    {"OpenSauv", &OpenSauv},
+    {"VerifMAJ", &VerifMAJ, NeitherWord::MakesTheFileBad},
+    {"OpenSaveWinOnStartup", &OpenSaveWinOnStartup, NeitherWord::MakesTheFileBad},
+    {"MainWinTop", &MainWinTop},
+    {"MainWinLeft", &MainWinLeft},
+    {"FavsWinTop", &FavsWinTop},
+    {"FavsWinLeft", &FavsWinLeft},
+    {"FileDelete", &FileDelete},
 };
+
+// The line that holds the setting's value of now.
+std::string LineText(const SettingLine& setting);
 
 // The file a missing or bad one is replaced by: seven lines, the last without its carriage
 // return. Read by the table it gives the launch values, but VerifMAJ and OpenSaveWinOnStartup

@@ -22,20 +22,6 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::string LineText(const SettingLine& setting) {
-    return std::visit(
-        [](const auto* value) -> std::string {
-            using Value = std::remove_cvref_t<decltype(*value)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                return *value ? "True" : "False";
-            else if constexpr (std::is_same_v<Value, std::string>)
-                return OneLine(*value);
-            else
-                return fw::Str(std::int64_t{static_cast<int>(*value)});
-        },
-        setting.Value);
-}
-
 bool ReadWord(const std::string& line, NeitherWord ifNeither, bool& value) {
     if (line == "True" || line == "False")
         value = line == "True";
@@ -71,6 +57,20 @@ void WriteDefaultSettings(const fw::FolderItemPtr& file) {
 } // namespace
 
 namespace StandartMethods {
+
+std::string LineText(const SettingLine& setting) {
+    return std::visit(
+        [](const auto* value) -> std::string {
+            using Value = std::remove_cvref_t<decltype(*value)>;
+            if constexpr (std::is_same_v<Value, bool>)
+                return *value ? "True" : "False";
+            else if constexpr (std::is_same_v<Value, std::string>)
+                return OneLine(*value);
+            else
+                return fw::Str(std::int64_t{static_cast<int>(*value)});
+        },
+        setting.Value);
+}
 
 fw::FolderItemPtr SettingsFile() {
     fw::FolderItemPtr folder = fw::SpecialFolder::Preferences();

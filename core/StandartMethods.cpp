@@ -1,24 +1,16 @@
 #include "core/StandartMethods.h"
 
 #include "core/App.h"
+#include "framework/Text.h"
 
 namespace StandartMethods {
 
+Rsync::Settings SyncSettings() {
+    return {TypeSync, FileMod, FileDelete};
+}
+
 std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target) {
-    const fw::FolderItemPtr& resources = App::Instance().MyResourcesFolder;
-    if (!resources || !source || !target)
-        return "";
-    // The whole file list is built before the transfer, so that the counts of files still to
-    // check that the progress reads are final from the first file on.
-    std::string command = resources->ShellPath() + "/rsync -avXAH --progress --no-inc-recursive " +
-                          source->ShellPath() + "/ " + target->ShellPath();
-    if (FileMod == ExistingFile::NewerWins)
-        command += " -u";
-    if (FileMod == ExistingFile::NeverReplaced)
-        command += " --ignore-existing";
-    if (FileDelete && TypeSync == SyncType::OneWay)
-        command += " --delete";
-    return command;
+    return Rsync::CommandLine(App::Instance().MyResourcesFolder, source, target, SyncSettings());
 }
 
 std::string Code(const std::string& aliasData) {
@@ -53,8 +45,7 @@ std::string Decode(const std::string& aliasText) {
 }
 
 std::string ClearSpacesLeft(const std::string& text) {
-    std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
+    return fw::WithoutLeadingSpaces(text);
 }
 
 } // namespace StandartMethods

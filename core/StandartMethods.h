@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Settings.h"
+#include "core/rsync/CommandLine.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
 
@@ -28,6 +29,9 @@ inline std::vector<int> AutoSyncMode;
 inline std::vector<int> EveryHours;
 inline std::vector<std::string> EveryDay;
 
+// The settings that rsync's options and the passes of a run follow, as they are now.
+Rsync::Settings SyncSettings();
+// The command line of a pass from source into target, with the settings of now.
 std::string genCommand(const fw::FolderItemPtr& source, const fw::FolderItemPtr& target);
 std::string Code(const std::string& aliasData);
 std::string Decode(const std::string& aliasText);

@@ -223,6 +223,11 @@ std::uint32_t Asc(const std::string& s) {
     return s.empty() ? 0 : At(s, 0).code;
 }
 
+std::string WithoutLeadingSpaces(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
 std::int64_t ToInteger(double value) {
     if (std::isnan(value))
         return 0;

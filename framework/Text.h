@@ -24,6 +24,8 @@ std::string Str(std::int64_t value);
 std::string Str(double value);
 std::string Chr(std::uint32_t codePoint);
 std::uint32_t Asc(const std::string& s); // first character, 0 for ""
+// The text without the spaces at its start; tabs and other blanks stay.
+std::string WithoutLeadingSpaces(const std::string& s);
 
 // A real number becomes an integer by dropping its fraction, everywhere.
 std::int64_t ToInteger(double value);

@@ -22,14 +22,12 @@
 // in front as the main window would be, and the settings file read back line by line.
 namespace prefs_testing {
 
-// A file of the settings' eleven lines, and text after them that reading ignores and no store
+// A file of the settings' lines, and text after them that reading ignores and no store
 // writes, so that any store of the settings shows.
 struct SettingsLines : testing_support::SettingsLines {
     SettingsLines() {
-        MainWinTop = "12";
-        MainWinLeft = "34";
-        FavsWinTop = "56";
-        FavsWinLeft = "78";
+        Set("MainWinTop", "12").Set("MainWinLeft", "34");
+        Set("FavsWinTop", "56").Set("FavsWinLeft", "78");
         After = "never written";
     }
 };

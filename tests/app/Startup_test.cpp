@@ -52,10 +52,10 @@ TEST_F(StartupTest, TheResourcesFolderIsBesideTheProgramsFolderEvenWhenMissing) 
 }
 
 TEST_F(StartupTest, StoredSettingsAreSeenByTheMainWindowsFirstOpening) {
-    sandbox.Write("home/.config/Quillonbarrow", testing_support::SettingsLines{.VerifMAJ = "True",
-                                                                               .MainWinTop = "120",
-                                                                               .MainWinLeft = "240"}
-                                                    .Text());
+    sandbox.Write("home/.config/Quillonbarrow",
+                  testing_support::SettingsLines{
+                      {"VerifMAJ", "True"}, {"MainWinTop", "120"}, {"MainWinLeft", "240"}}
+                      .Text());
     app->Event_Open();
     F_Princ* main = OpenWindowOf<F_Princ>();
     ASSERT_NE(main, nullptr);

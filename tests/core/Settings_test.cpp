@@ -46,17 +46,17 @@ TEST_F(SettingsTest, DefaultTextReadsBackAsDocumented) {
 }
 
 TEST_F(SettingsTest, AFullFileSetsEveryValue) {
-    WriteSettings(SettingsLines{.TypeSync = "1",
-                                .FileMod = "2",
-                                .PreSync = "True",
-                                .OpenSauv = "Mes photos",
-                                .MainWinTop = "-20",
-                                .MainWinLeft = "-1300",
-                                .FavsWinTop = "40",
-                                .FavsWinLeft = "50",
-                                .FileDelete = "True",
-                                .After = "ignored"}
-                      .Text());
+    WriteSettings(SettingsLines{{"TypeSync", "1"},
+                                {"FileMod", "2"},
+                                {"PreSync", "True"},
+                                {"OpenSauv", "Mes photos"},
+                                {"MainWinTop", "-20"},
+                                {"MainWinLeft", "-1300"},
+                                {"FavsWinTop", "40"},
+                                {"FavsWinLeft", "50"},
+                                {"FileDelete", "True"}}
+                      .Text() +
+                  "ignored");
     app->LoadPrefs();
     using namespace StandartMethods;
     EXPECT_EQ(TypeSync, SyncType::OneWay);
@@ -80,21 +80,23 @@ TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
         int typeSync;
     };
     const Case cases[] = {
-        {SettingsLines{
-             .PreSync = "", .VerifMAJ = "True", .OpenSaveWinOnStartup = "True", .FileDelete = ""}
+        {SettingsLines{{"PreSync", ""},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", ""}}
              .Text(),
          true, false, 0},
-        {SettingsLines{.TypeSync = "x",
-                       .PreSync = "false",
-                       .VerifMAJ = "True",
-                       .OpenSaveWinOnStartup = "True",
-                       .FileDelete = "true"}
+        {SettingsLines{{"TypeSync", "x"},
+                       {"PreSync", "false"},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", "true"}}
              .Text(),
          true, false, 0},
-        {SettingsLines{.TypeSync = "7.9abc",
-                       .VerifMAJ = "True",
-                       .OpenSaveWinOnStartup = "True",
-                       .FileDelete = "True"}
+        {SettingsLines{{"TypeSync", "7.9abc"},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", "True"}}
              .Text(),
          false, true, 7},
     };
@@ -110,20 +112,14 @@ TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
 }
 
 TEST_F(SettingsTest, BadFifthOrSixthLineReplacesTheFileButKeepsWhatWasRead) {
-    SettingsLines good{.TypeSync = "1",
-                       .FileMod = "1",
-                       .PreSync = "True",
-                       .OpenSauv = "Nom",
-                       .VerifMAJ = "True",
-                       .OpenSaveWinOnStartup = "True",
-                       .MainWinTop = "10",
-                       .MainWinLeft = "10",
-                       .FavsWinTop = "10",
-                       .FavsWinLeft = "10",
-                       .FileDelete = "True"};
+    SettingsLines good{
+        {"TypeSync", "1"},     {"FileMod", "1"},      {"PreSync", "True"},
+        {"OpenSauv", "Nom"},   {"VerifMAJ", "True"},  {"OpenSaveWinOnStartup", "True"},
+        {"MainWinTop", "10"},  {"MainWinLeft", "10"}, {"FavsWinTop", "10"},
+        {"FavsWinLeft", "10"}, {"FileDelete", "True"}};
     SettingsLines badFifth = good, badSixth = good;
-    badFifth.VerifMAJ = "Peut-être";
-    badSixth.OpenSaveWinOnStartup = "";
+    badFifth.Set("VerifMAJ", "Peut-être");
+    badSixth.Set("OpenSaveWinOnStartup", "");
     const std::string bad[] = {
         badFifth.Text(), badSixth.Text(),
         good.FirstLines(4), // too short: line 5 is empty
@@ -238,12 +234,12 @@ TEST_F(SettingsTest, MakePrefRewritesTheFileOnlyWhenItsTextChanges) {
 // A settings file that is a link is not read through it: the program starts with the defaults,
 // and a store puts a file of its own in the link's place, the file it named left as it was.
 TEST_F(SettingsTest, ALinkInTheFilesPlaceIsNeverFollowed) {
-    const std::string linked = SettingsLines{.TypeSync = "1",
-                                             .FileMod = "1",
-                                             .PreSync = "True",
-                                             .OpenSauv = "pair",
-                                             .VerifMAJ = "True"}
-                                   .Text();
+    const std::string linked = SettingsLines{
+        {"TypeSync", "1"},
+        {"FileMod", "1"},
+        {"PreSync", "True"},
+        {"OpenSauv", "pair"},
+        {"VerifMAJ", "True"}}.Text();
     const std::string elsewhere = sandbox.Write("elsewhere", linked);
     std::filesystem::create_directories(sandbox.Config());
     std::filesystem::create_symlink(elsewhere, SettingsPath());

@@ -16,43 +16,19 @@ protected:
     }
 };
 
-TEST_F(CommandLineTest, OptionsFollowTheSettingsInTheirOrder) {
-    using StandartMethods::ExistingFile;
-    using StandartMethods::SyncType;
-    struct Case {
-        SyncType typeSync;
-        ExistingFile fileMod;
-        bool fileDelete;
-        std::string tail;
-    };
-    const Case cases[] = {
-        {SyncType::OneWay, ExistingFile::NewerWins, false, " -u"},
-        {SyncType::OneWay, ExistingFile::NewerWins, true, " -u --delete"},
-        {SyncType::OneWay, ExistingFile::SourceWins, false, ""},
-        {SyncType::OneWay, ExistingFile::SourceWins, true, " --delete"},
-        {SyncType::OneWay, ExistingFile::NeverReplaced, false, " --ignore-existing"},
-        {SyncType::OneWay, ExistingFile::NeverReplaced, true, " --ignore-existing --delete"},
-        // deletion acts only in a one-way run
-        {SyncType::TwoWay, ExistingFile::NewerWins, true, " -u"},
-        {SyncType::TwoWay, ExistingFile::SourceWins, true, ""},
-        {SyncType::TwoWay, ExistingFile::NeverReplaced, true, " --ignore-existing"},
-        // stored numbers that no name stands for: neither a one-way run nor a treatment
-        {SyncType{7}, ExistingFile::NewerWins, true, " -u"},
-        {SyncType::OneWay, ExistingFile{7}, true, " --delete"},
-    };
+TEST_F(CommandLineTest, GenCommandFollowsTheSettingsOfNowAndTheResourcesFolder) {
     fw::FolderItemPtr source = Folder("src");
     fw::FolderItemPtr target = Folder("dst");
     const std::string head = app->MyResourcesFolder->ShellPath() +
                              "/rsync -avXAH --progress --no-inc-recursive " + source->Path() +
                              "/ " + target->Path();
-    for (const Case& c : cases) {
-        StandartMethods::TypeSync = c.typeSync;
-        StandartMethods::FileMod = c.fileMod;
-        StandartMethods::FileDelete = c.fileDelete;
-        EXPECT_EQ(genCommand(source, target), head + c.tail)
-            << static_cast<int>(c.typeSync) << " " << static_cast<int>(c.fileMod) << " "
-            << c.fileDelete;
-    }
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::NeverReplaced;
+    StandartMethods::FileDelete = true;
+    EXPECT_EQ(genCommand(source, target), head + " --ignore-existing --delete");
+    StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::NewerWins;
+    EXPECT_EQ(genCommand(source, target), head + " -u");
 }
 
 // A stand-in rsync that prints each argument it receives in brackets.

@@ -1,39 +1,33 @@
 #pragma once
 
-#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
-// The text of a settings file, line by line: each field is the text of its line, so that a test
-// can write any text, also one that the program never writes. A line not set holds its setting's
-// value at launch.
-struct SettingsLines {
-    std::string TypeSync = "0";
-    std::string FileMod = "0";
-    std::string PreSync = "False";
-    std::string OpenSauv = "";
-    std::string VerifMAJ = "False";
-    std::string OpenSaveWinOnStartup = "False";
-    std::string MainWinTop = "0";
-    std::string MainWinLeft = "0";
-    std::string FavsWinTop = "0";
-    std::string FavsWinLeft = "0";
-    std::string FileDelete = "False";
-    // Text after the eleven lines: reading ignores it, and no store writes it.
-    std::string After = "";
+// The text of a settings file, line by line after the settings table: each line is set by its
+// setting's name to any text, also one that the program never writes. A line not set holds its
+// setting's value at launch.
+class SettingsLines {
+public:
+    SettingsLines();
+    SettingsLines(std::initializer_list<std::pair<std::string_view, std::string>> lines);
+
+    // Throws std::invalid_argument for a name that is no setting's.
+    SettingsLines& Set(std::string_view name, std::string line);
+    const std::string& Line(std::string_view name) const;
+
+    // Text after the lines of the table: reading ignores it, and no store writes it.
+    std::string After;
 
     // The first count lines, each ended by a carriage return.
-    std::string FirstLines(int count) const {
-        const std::string* lines[] = {
-            &TypeSync,   &FileMod,     &PreSync,    &OpenSauv,    &VerifMAJ,  &OpenSaveWinOnStartup,
-            &MainWinTop, &MainWinLeft, &FavsWinTop, &FavsWinLeft, &FileDelete};
-        std::string text;
-        for (int i = 0; i < count && i < static_cast<int>(std::size(lines)); ++i)
-            text += *lines[i] + "\r";
-        return text;
-    }
-    std::string Text() const { return FirstLines(11) + After; }
+    std::string FirstLines(int count) const;
+    std::string Text() const;
+
+private:
+    std::vector<std::string> lines_;
 };
 
 } // namespace testing_support

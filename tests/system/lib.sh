@@ -422,21 +422,10 @@ describe_windows() {
     done
 }
 
-# write_settings [NAME=VALUE ...]: the settings file, its eleven lines each ended by a carriage
-# return. NAME is a setting's name (TypeSync, OpenSauv, MainWinTop …); a line not named holds
-# the setting's value at launch.
+# write_settings [NAME=VALUE ...]: the settings file, each line ended by a carriage return. NAME
+# is a setting's name (TypeSync, OpenSauv, MainWinTop …); a line not named holds the setting's
+# value at launch.
 write_settings() {
-    local TypeSync=0 FileMod=0 PreSync=False OpenSauv="" VerifMAJ=False OpenSaveWinOnStartup=False
-    local MainWinTop=0 MainWinLeft=0 FavsWinTop=0 FavsWinLeft=0 FileDelete=False setting
-    for setting in "$@"; do
-        case ${setting%%=*} in
-        TypeSync | FileMod | PreSync | OpenSauv | VerifMAJ | OpenSaveWinOnStartup | MainWinTop | \
-            MainWinLeft | FavsWinTop | FavsWinLeft | FileDelete) local "$setting" ;;
-        *) fail "write_settings: no setting ${setting%%=*}" ;;
-        esac
-    done
     mkdir -p "$CONFIG"
-    printf '%s\r' "$TypeSync" "$FileMod" "$PreSync" "$OpenSauv" "$VerifMAJ" \
-        "$OpenSaveWinOnStartup" "$MainWinTop" "$MainWinLeft" "$FavsWinTop" "$FavsWinLeft" \
-        "$FileDelete" >"$CONFIG/Quillonbarrow"
+    "$QB_SETTINGS_TEXT" "$@" >"$CONFIG/Quillonbarrow" || fail "write_settings $*"
 }

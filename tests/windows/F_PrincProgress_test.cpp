@@ -24,7 +24,7 @@ struct Step {
 };
 
 std::string Fixture(const std::string& name) {
-    return testing_support::Sandbox().Read(std::string(QB_TEST_DATA_DIR) + "/windows/fixtures/" +
+    return testing_support::Sandbox().Read(std::string(QB_TEST_DATA_DIR) + "/core/rsync/fixtures/" +
                                            name);
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/StandartMethods.h"
 #include "core/Strings.h"
+#include "core/rsync/RunPlan.h"
 #include "framework/Application.h"
 #include "framework/Date.h"
 #include "framework/Notification.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -69,6 +71,15 @@ std::string RunStatus(const fw::Shell& forward, const fw::Shell& reverse, const 
     return Strings::SynchronisationCompletedSuccessfullyStr();
 }
 
+// The folders of the run's pass at this place in the plan that the settings of now give; none
+// past its last pass.
+std::optional<Rsync::Ends> PassAt(std::size_t place, const SyncRunState& run) {
+    const std::vector<Rsync::Direction> passes = Rsync::Passes(StandartMethods::SyncSettings());
+    if (place >= passes.size())
+        return std::nullopt;
+    return Rsync::EndsOf(passes[place], run.Source, run.Target);
+}
+
 void StartPass(fw::Shell& shell, SyncRunState& run, const fw::FolderItemPtr& source,
                const fw::FolderItemPtr& target) {
     run.Progress.Reset();
@@ -97,7 +108,7 @@ void F_Princ::SyncIt() {
     run_.Target = StandartMethods::File2;
     run_.ForwardRan = false;
     run_.ReverseRan = false;
-    run_.TwoPasses = StandartMethods::TypeSync == StandartMethods::SyncType::TwoWay;
+    run_.TwoPasses = PassAt(1, run_).has_value();
     run_.Shown = 0;
     // The day log gets this run's output only.
     TotalShellResult.clear();
@@ -110,7 +121,8 @@ void F_Princ::SyncIt() {
     ProgressBar1.SetValue(0);
     PercentText.SetText("0 %");
     Timer1.SetMode(fw::Timer::ModeMultiple);
-    Sync(run_.Source, run_.Target);
+    const Rsync::Ends first = *PassAt(0, run_);
+    Sync(first.From, first.To);
     DeferRefresh(false);
 }
 
@@ -164,8 +176,9 @@ void F_Princ::Shell1_Completed() {
     TotalShellResult += Shell1.ReadAll();
     run_.Pacer.Flush();
     ShowOverall(run_.Base + run_.Span);
-    if (StandartMethods::TypeSync == StandartMethods::SyncType::TwoWay)
-        Sync2(run_.Target, run_.Source);
+    // The settings of now decide whether another pass follows.
+    if (const std::optional<Rsync::Ends> next = PassAt(1, run_))
+        Sync2(next->From, next->To);
     else
         FinSync();
 }

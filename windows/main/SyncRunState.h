@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/rsync/PassShare.h"
+#include "core/rsync/ProgressReader.h"
 #include "framework/FolderItem.h"
-#include "windows/main/PassShare.h"
 #include "windows/main/ProgressPacer.h"
-#include "windows/main/ProgressReader.h"
 
 #include <cstddef>
 

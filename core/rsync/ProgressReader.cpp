@@ -1,6 +1,5 @@
-#include "windows/main/ProgressReader.h"
+#include "core/rsync/ProgressReader.h"
 
-#include "core/StandartMethods.h"
 #include "framework/Text.h"
 
 void ProgressFields::Reset() {
@@ -29,7 +28,7 @@ namespace {
 
 // The text of the four characters before the marker, without leading blanks.
 std::string FourBefore(const std::string& field, std::size_t marker) {
-    return StandartMethods::ClearSpacesLeft(fw::Right(field.substr(0, marker), 4));
+    return fw::WithoutLeadingSpaces(fw::Right(field.substr(0, marker), 4));
 }
 
 } // namespace

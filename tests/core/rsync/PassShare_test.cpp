@@ -1,4 +1,4 @@
-#include "windows/main/PassShare.h"
+#include "core/rsync/PassShare.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
-#include "windows/main/PassShare.h"
+#include "core/rsync/PassShare.h"
 
 #include "framework/Text.h"
-#include "windows/main/ProgressReader.h"
+#include "core/rsync/ProgressReader.h"
 
 #include <algorithm>
 #include <cctype>

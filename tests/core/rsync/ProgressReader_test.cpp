@@ -1,4 +1,4 @@
-#include "windows/main/ProgressReader.h"
+#include "core/rsync/ProgressReader.h"
 
 #include <gtest/gtest.h>
 #include <fstream>
@@ -9,7 +9,8 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(QB_TEST_DATA_DIR) + "/windows/fixtures/" + name, std::ios::binary);
+    std::ifstream in(std::string(QB_TEST_DATA_DIR) + "/core/rsync/fixtures/" + name,
+                     std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();

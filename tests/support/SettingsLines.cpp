@@ -1,0 +1,62 @@
+#include "tests/support/SettingsLines.h"
+
+#include "core/Settings.h"
+
+#include <iterator>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+// The lines of the settings' values at launch. The variables are constant-initialised, so they
+// hold those values before main; the lines are taken then, at the first use by another static
+// initialiser or else at this file's own, before any test changes a setting.
+const std::vector<std::string>& LaunchLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> taken;
+        for (const StandartMethods::SettingLine& setting : StandartMethods::kSettingLines)
+            taken.push_back(StandartMethods::LineText(setting));
+        return taken;
+    }();
+    return lines;
+}
+[[maybe_unused]] const std::size_t kLaunchLinesTaken = LaunchLines().size();
+
+std::size_t RowOf(std::string_view name) {
+    for (std::size_t row = 0; row < std::size(StandartMethods::kSettingLines); ++row)
+        if (name == StandartMethods::kSettingLines[row].Name)
+            return row;
+    throw std::invalid_argument("no setting is named " + std::string(name));
+}
+
+} // namespace
+
+SettingsLines::SettingsLines() : lines_(LaunchLines()) {}
+
+SettingsLines::SettingsLines(std::initializer_list<std::pair<std::string_view, std::string>> lines)
+    : SettingsLines() {
+    for (const auto& [name, line] : lines)
+        Set(name, line);
+}
+
+SettingsLines& SettingsLines::Set(std::string_view name, std::string line) {
+    lines_[RowOf(name)] = std::move(line);
+    return *this;
+}
+
+const std::string& SettingsLines::Line(std::string_view name) const {
+    return lines_[RowOf(name)];
+}
+
+std::string SettingsLines::FirstLines(int count) const {
+    std::string text;
+    for (int i = 0; i < count && i < static_cast<int>(lines_.size()); ++i)
+        text += lines_[i] + "\r";
+    return text;
+}
+
+std::string SettingsLines::Text() const {
+    return FirstLines(static_cast<int>(lines_.size())) + After;
+}
+
+} // namespace testing_support
