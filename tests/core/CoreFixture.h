@@ -4,11 +4,11 @@
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/SettingsLines.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <variant>
 
 // A sandboxed home, an application object whose Resources folder is the built bundle's, and the
 // shared state at its launch values.
@@ -30,9 +30,7 @@ protected:
 
     static void ResetSharedState() {
         using namespace StandartMethods;
-        // Every setting at launch holds the zero value of its kind.
-        for (const SettingLine& setting : kSettingLines)
-            std::visit([](auto* value) { *value = {}; }, setting.Value);
+        testing_support::RestoreLaunchSettings();
         NotOnLoad = false;
         File1.reset();
         File2.reset();

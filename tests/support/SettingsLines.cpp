@@ -4,23 +4,35 @@
 
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 namespace testing_support {
 namespace {
 
-// The lines of the settings' values at launch. The variables are constant-initialised, so they
-// hold those values before main; the lines are taken then, at the first use by another static
+using SettingValue =
+    std::variant<int, StandartMethods::SyncType, StandartMethods::ExistingFile, bool, std::string>;
+
+// The settings' values at launch, and their lines. The variables are constant-initialised, so
+// they hold those values before main; they are taken then, at the first use by another static
 // initialiser or else at this file's own, before any test changes a setting.
-const std::vector<std::string>& LaunchLines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> taken;
-        for (const StandartMethods::SettingLine& setting : StandartMethods::kSettingLines)
-            taken.push_back(StandartMethods::LineText(setting));
+struct AtLaunch {
+    std::vector<SettingValue> values;
+    std::vector<std::string> lines;
+};
+const AtLaunch& Launch() {
+    static const AtLaunch launch = [] {
+        AtLaunch taken;
+        for (const StandartMethods::SettingLine& setting : StandartMethods::kSettingLines) {
+            taken.values.push_back(
+                std::visit([](const auto* value) { return SettingValue(*value); }, setting.Value));
+            taken.lines.push_back(StandartMethods::LineText(setting));
+        }
         return taken;
     }();
-    return lines;
+    return launch;
 }
-[[maybe_unused]] const std::size_t kLaunchLinesTaken = LaunchLines().size();
+[[maybe_unused]] const std::size_t kLaunchTaken = Launch().lines.size();
 
 std::size_t RowOf(std::string_view name) {
     for (std::size_t row = 0; row < std::size(StandartMethods::kSettingLines); ++row)
@@ -31,7 +43,7 @@ std::size_t RowOf(std::string_view name) {
 
 } // namespace
 
-SettingsLines::SettingsLines() : lines_(LaunchLines()) {}
+SettingsLines::SettingsLines() : lines_(Launch().lines) {}
 
 SettingsLines::SettingsLines(std::initializer_list<std::pair<std::string_view, std::string>> lines)
     : SettingsLines() {
@@ -46,6 +58,15 @@ SettingsLines& SettingsLines::Set(std::string_view name, std::string line) {
 
 const std::string& SettingsLines::Line(std::string_view name) const {
     return lines_[RowOf(name)];
+}
+
+void RestoreLaunchSettings() {
+    for (std::size_t row = 0; row < std::size(StandartMethods::kSettingLines); ++row)
+        std::visit(
+            [&](auto* value) {
+                *value = std::get<std::remove_cvref_t<decltype(*value)>>(Launch().values[row]);
+            },
+            StandartMethods::kSettingLines[row].Value);
 }
 
 std::string SettingsLines::FirstLines(int count) const {

@@ -30,4 +30,7 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Gives every setting its value at launch.
+void RestoreLaunchSettings();
+
 } // namespace testing_support
