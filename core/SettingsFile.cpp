@@ -4,13 +4,15 @@
 #include "framework/Streams.h"
 #include "framework/Text.h"
 
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 namespace {
 
-const char* const kDefaultSettingsText = "0\r0\rFalse\r\rTrue\rTrue\rFalse";
-
-const char* BooleanText(bool value) {
-    return value ? "True" : "False";
-}
+using StandartMethods::NeitherWord;
+using StandartMethods::SettingLine;
 
 // A favourite name is one line of the file.
 std::string OneLine(std::string text) {
@@ -20,18 +22,35 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// "True" or "False" set the value; anything else makes the file bad.
-bool ReadStrictBoolean(const std::string& line, bool& value) {
-    if (line == "True" || line == "False") {
+bool ReadWord(const std::string& line, NeitherWord ifNeither, bool& value) {
+    if (line == "True" || line == "False")
         value = line == "True";
-        return true;
-    }
-    return false;
+    else if (ifNeither == NeitherWord::MakesTheFileBad)
+        return false;
+    else
+        value = ifNeither == NeitherWord::ReadsTrue;
+    return true;
+}
+
+// Sets the setting from its line; false when the line makes the file bad.
+bool ReadLineInto(const SettingLine& setting, const std::string& line) {
+    return std::visit(
+        [&](auto* value) {
+            using Value = std::remove_cvref_t<decltype(*value)>;
+            if constexpr (std::is_same_v<Value, bool>)
+                return ReadWord(line, setting.IfNeither, *value);
+            else if constexpr (std::is_same_v<Value, std::string>)
+                *value = line;
+            else
+                *value = static_cast<Value>(fw::IntegerAtStart(line));
+            return true;
+        },
+        setting.Value);
 }
 
 void WriteDefaultSettings(const fw::FolderItemPtr& file) {
     fw::SpecialFolder::CreateFolderPath(file->Parent());
-    fw::AtomicWriteFile(file->Path(), kDefaultSettingsText);
+    fw::AtomicWriteFile(file->Path(), StandartMethods::kDefaultSettingsText);
     StandartMethods::OpenSaveWinOnStartup = true;
 }
 
@@ -39,26 +58,29 @@ void WriteDefaultSettings(const fw::FolderItemPtr& file) {
 
 namespace StandartMethods {
 
+std::string LineText(const SettingLine& setting) {
+    return std::visit(
+        [](const auto* value) -> std::string {
+            using Value = std::remove_cvref_t<decltype(*value)>;
+            if constexpr (std::is_same_v<Value, bool>)
+                return *value ? "True" : "False";
+            else if constexpr (std::is_same_v<Value, std::string>)
+                return OneLine(*value);
+            else
+                return fw::Str(std::int64_t{static_cast<int>(*value)});
+        },
+        setting.Value);
+}
+
 fw::FolderItemPtr SettingsFile() {
     fw::FolderItemPtr folder = fw::SpecialFolder::Preferences();
     return folder ? folder->Child("Quillonbarrow") : nullptr;
 }
 
 std::string SettingsText() {
-    const std::string lines[] = {fw::Str(std::int64_t{TypeSync}),
-                                 fw::Str(std::int64_t{FileMod}),
-                                 BooleanText(PreSync),
-                                 OneLine(OpenSauv),
-                                 BooleanText(VerifMAJ),
-                                 BooleanText(OpenSaveWinOnStartup),
-                                 fw::Str(std::int64_t{MainWinTop}),
-                                 fw::Str(std::int64_t{MainWinLeft}),
-                                 fw::Str(std::int64_t{FavsWinTop}),
-                                 fw::Str(std::int64_t{FavsWinLeft}),
-                                 BooleanText(FileDelete)};
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r";
+    for (const SettingLine& setting : kSettingLines)
+        text += LineText(setting) + "\r";
     return text;
 }
 
@@ -93,21 +115,13 @@ void App::LoadPrefs() {
         OpenSaveWinOnStartup = true;
         return;
     }
-    TypeSync = fw::IntegerAtStart(stream->ReadLine());
-    FileMod = fw::IntegerAtStart(stream->ReadLine());
-    PreSync = stream->ReadLine() != "False";
-    OpenSauv = stream->ReadLine();
-    if (!ReadStrictBoolean(stream->ReadLine(), VerifMAJ) ||
-        !ReadStrictBoolean(stream->ReadLine(), OpenSaveWinOnStartup)) {
-        stream->Close();
-        file->Delete();
-        WriteDefaultSettings(file);
-        return;
+    for (const SettingLine& setting : kSettingLines) {
+        if (!ReadLineInto(setting, stream->ReadLine())) {
+            stream->Close();
+            file->Delete();
+            WriteDefaultSettings(file);
+            return;
+        }
     }
-    MainWinTop = fw::IntegerAtStart(stream->ReadLine());
-    MainWinLeft = fw::IntegerAtStart(stream->ReadLine());
-    FavsWinTop = fw::IntegerAtStart(stream->ReadLine());
-    FavsWinLeft = fw::IntegerAtStart(stream->ReadLine());
-    FileDelete = stream->ReadLine() == "True";
     stream->Close();
 }

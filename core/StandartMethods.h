@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Settings.h"
 #include "core/rsync/CommandLine.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
@@ -7,21 +8,9 @@
 #include <string>
 #include <vector>
 
-// The program's shared state and the small routines several windows call.
+// The program's shared state (its settings in core/Settings.h) and the small routines several
+// windows call.
 namespace StandartMethods {
-
-// Settings
-inline int TypeSync = 0; // 0 two-way, 1 one-way
-inline int FileMod = 0;  // 0 newer wins, 1 source wins, 2 never replace in the target
-inline bool PreSync = false;
-inline std::string OpenSauv;
-inline bool VerifMAJ = false;
-inline bool OpenSaveWinOnStartup = false;
-inline int MainWinTop = 0;
-inline int MainWinLeft = 0;
-inline int FavsWinTop = 0;
-inline int FavsWinLeft = 0;
-inline bool FileDelete = false;
 
 // Write guard of the settings file.
 inline bool NotOnLoad = false;

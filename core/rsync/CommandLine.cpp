@@ -10,11 +10,11 @@ std::string CommandLine(const fw::FolderItemPtr& resources, const fw::FolderItem
     // check that the progress reads are final from the first file on.
     std::string command = resources->ShellPath() + "/rsync -avXAH --progress --no-inc-recursive " +
                           from->ShellPath() + "/ " + to->ShellPath();
-    if (settings.FileMod == 0)
+    if (settings.FileMod == ExistingFile::NewerWins)
         command += " -u";
-    if (settings.FileMod == 2)
+    if (settings.FileMod == ExistingFile::NeverReplaced)
         command += " --ignore-existing";
-    if (settings.FileDelete && settings.TypeSync == 1)
+    if (settings.FileDelete && settings.TypeSync == SyncType::OneWay)
         command += " --delete";
     return command;
 }

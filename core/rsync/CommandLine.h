@@ -6,10 +6,17 @@
 
 namespace Rsync {
 
+// The choices of the settings, stored as their digits. A stored number that no name stands for
+// is kept as it is: as a type it makes a one-way run that deletes nothing, as a treatment it adds
+// no option to the command line.
+enum class SyncType : int { TwoWay = 0, OneWay = 1 };
+// What becomes of a file that both folders hold.
+enum class ExistingFile : int { NewerWins = 0, SourceWins = 1, NeverReplaced = 2 };
+
 // What the synchronisation settings ask of rsync.
 struct Settings {
-    int TypeSync = 0;        // 0 two-way, 1 one-way
-    int FileMod = 0;         // 0 newer wins, 1 source wins, 2 never replace in the target
+    SyncType TypeSync = SyncType::TwoWay;
+    ExistingFile FileMod = ExistingFile::NewerWins;
     bool FileDelete = false; // delete from the target what the source lacks (one-way runs only)
 };
 

@@ -3,7 +3,7 @@
 namespace Rsync {
 
 std::vector<Direction> Passes(const Settings& settings) {
-    if (settings.TypeSync == 0)
+    if (settings.TypeSync == SyncType::TwoWay)
         return {Direction::SourceToTarget, Direction::TargetToSource};
     return {Direction::SourceToTarget};
 }

@@ -12,8 +12,7 @@ class PrefsFavouriteTest : public PrefsTest {
 protected:
     void Load(const std::string& openSauv, bool openSaveWin = false) {
         SettingsLines lines;
-        lines.OpenSauv = openSauv;
-        lines.OpenSaveWinOnStartup = openSaveWin ? "True" : "False";
+        lines.Set("OpenSauv", openSauv).Set("OpenSaveWinOnStartup", openSaveWin ? "True" : "False");
         LoadSettings(lines);
     }
 

@@ -28,12 +28,12 @@ struct Case {
 SettingsLines Lines(const char* type, const char* mod, const char* preSync, const char* verifMAJ,
                     const char* openSaveWin, const char* fileDelete) {
     SettingsLines lines;
-    lines.TypeSync = type;
-    lines.FileMod = mod;
-    lines.PreSync = preSync;
-    lines.VerifMAJ = verifMAJ;
-    lines.OpenSaveWinOnStartup = openSaveWin;
-    lines.FileDelete = fileDelete;
+    lines.Set("TypeSync", type)
+        .Set("FileMod", mod)
+        .Set("PreSync", preSync)
+        .Set("VerifMAJ", verifMAJ)
+        .Set("OpenSaveWinOnStartup", openSaveWin)
+        .Set("FileDelete", fileDelete);
     return lines;
 }
 

@@ -66,7 +66,7 @@ TEST_F(MainWindowMenusTest, ChoosingFromTheMenuSetsTheSideAndCancellingChangesNo
 
 TEST_F(MainWindowMenusTest, LaunchingFromTheMenuStartsTheRunAtOnce) {
     F_Princ& window = OpenWindow();
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     StandartMethods::File1 = fw::FolderItem::FromPath(sandbox.MakeFolder("from"));
     StandartMethods::File2 = fw::FolderItem::FromPath(sandbox.MakeFolder("to"));
     sandbox.Write("from/file.txt", "content");

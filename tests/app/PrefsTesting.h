@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/app/AppFixture.h"
+#include "tests/support/SettingsLines.h"
 
 #include "app/AppMenuCommands.h"
 #include "app/MenuBar1.h"
@@ -21,20 +22,13 @@
 // in front as the main window would be, and the settings file read back line by line.
 namespace prefs_testing {
 
-// A file of the settings' eleven lines; text after them is ignored on reading and never
-// written, so that any store of the settings shows.
-struct SettingsLines {
-    std::string TypeSync = "0";
-    std::string FileMod = "0";
-    std::string PreSync = "False";
-    std::string OpenSauv;
-    std::string VerifMAJ = "False";
-    std::string OpenSaveWinOnStartup = "False";
-    std::string FileDelete = "False";
-
-    std::string Text() const {
-        return TypeSync + "\r" + FileMod + "\r" + PreSync + "\r" + OpenSauv + "\r" + VerifMAJ +
-               "\r" + OpenSaveWinOnStartup + "\r12\r34\r56\r78\r" + FileDelete + "\rnever written";
+// A file of the settings' lines, and text after them that reading ignores and no store
+// writes, so that any store of the settings shows.
+struct SettingsLines : testing_support::SettingsLines {
+    SettingsLines() {
+        Set("MainWinTop", "12").Set("MainWinLeft", "34");
+        Set("FavsWinTop", "56").Set("FavsWinLeft", "78");
+        After = "never written";
     }
 };
 

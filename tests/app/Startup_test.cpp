@@ -4,6 +4,7 @@
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "tests/support/FakeProgram.h"
+#include "tests/support/SettingsLines.h"
 #include "windows/about/F_NewVersion.h"
 #include "windows/main/F_Princ.h"
 
@@ -52,7 +53,9 @@ TEST_F(StartupTest, TheResourcesFolderIsBesideTheProgramsFolderEvenWhenMissing) 
 
 TEST_F(StartupTest, StoredSettingsAreSeenByTheMainWindowsFirstOpening) {
     sandbox.Write("home/.config/Quillonbarrow",
-                  "0\r0\rFalse\r\rTrue\rFalse\r120\r240\r0\r0\rFalse\r");
+                  testing_support::SettingsLines{
+                      {"VerifMAJ", "True"}, {"MainWinTop", "120"}, {"MainWinLeft", "240"}}
+                      .Text());
     app->Event_Open();
     F_Princ* main = OpenWindowOf<F_Princ>();
     ASSERT_NE(main, nullptr);

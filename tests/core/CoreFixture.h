@@ -4,6 +4,7 @@
 #include "core/PluginMethods.h"
 #include "core/StandartMethods.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/SettingsLines.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,14 +30,7 @@ protected:
 
     static void ResetSharedState() {
         using namespace StandartMethods;
-        TypeSync = 0;
-        FileMod = 0;
-        PreSync = false;
-        OpenSauv.clear();
-        VerifMAJ = false;
-        OpenSaveWinOnStartup = false;
-        MainWinTop = MainWinLeft = FavsWinTop = FavsWinLeft = 0;
-        FileDelete = false;
+        testing_support::RestoreLaunchSettings();
         NotOnLoad = false;
         File1.reset();
         File2.reset();

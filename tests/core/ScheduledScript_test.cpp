@@ -160,7 +160,7 @@ TEST_F(ScheduledScriptTest, FavouriteWithoutAStoredFolderGetsNoScript) {
 }
 
 TEST_F(ScheduledScriptTest, OneWayRunMakesOnePassWithTheSettingsOfTheMainWindow) {
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     StandartMethods::FileDelete = true;
     const fw::FolderItemPtr source = Folder("src");
     const fw::FolderItemPtr target = Folder("dst");

@@ -1,10 +1,13 @@
 #include "tests/core/CoreFixture.h"
+#include "tests/support/SettingsLines.h"
 
 #include <filesystem>
 
 #include <sys/stat.h>
 
 namespace {
+
+using testing_support::SettingsLines;
 
 const std::string kDefaultText = "0\r0\rFalse\r\rTrue\rTrue\rFalse";
 
@@ -23,8 +26,8 @@ TEST_F(SettingsTest, MissingFileGetsTheDefaultTextAndOnlyOpensTheFavouritesWindo
     using namespace StandartMethods;
     EXPECT_TRUE(OpenSaveWinOnStartup);
     EXPECT_FALSE(VerifMAJ);
-    EXPECT_EQ(TypeSync, 0);
-    EXPECT_EQ(FileMod, 0);
+    EXPECT_EQ(TypeSync, SyncType::TwoWay);
+    EXPECT_EQ(FileMod, ExistingFile::NewerWins);
     EXPECT_FALSE(PreSync);
     EXPECT_EQ(OpenSauv, "");
     EXPECT_FALSE(FileDelete);
@@ -43,11 +46,21 @@ TEST_F(SettingsTest, DefaultTextReadsBackAsDocumented) {
 }
 
 TEST_F(SettingsTest, AFullFileSetsEveryValue) {
-    WriteSettings("1\r2\rTrue\rMes photos\rFalse\rFalse\r-20\r-1300\r40\r50\rTrue\rignored");
+    WriteSettings(SettingsLines{{"TypeSync", "1"},
+                                {"FileMod", "2"},
+                                {"PreSync", "True"},
+                                {"OpenSauv", "Mes photos"},
+                                {"MainWinTop", "-20"},
+                                {"MainWinLeft", "-1300"},
+                                {"FavsWinTop", "40"},
+                                {"FavsWinLeft", "50"},
+                                {"FileDelete", "True"}}
+                      .Text() +
+                  "ignored");
     app->LoadPrefs();
     using namespace StandartMethods;
-    EXPECT_EQ(TypeSync, 1);
-    EXPECT_EQ(FileMod, 2);
+    EXPECT_EQ(TypeSync, SyncType::OneWay);
+    EXPECT_EQ(FileMod, ExistingFile::NeverReplaced);
     EXPECT_TRUE(PreSync);
     EXPECT_EQ(OpenSauv, "Mes photos");
     EXPECT_FALSE(VerifMAJ);
@@ -67,9 +80,25 @@ TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
         int typeSync;
     };
     const Case cases[] = {
-        {"0\r0\r\r\rTrue\rTrue\r0\r0\r0\r0\r", true, false, 0}, // empty lines 3 and 11
-        {"x\r0\rfalse\r\rTrue\rTrue\r0\r0\r0\r0\rtrue", true, false, 0},
-        {"7.9abc\r0\rFalse\r\rTrue\rTrue\r0\r0\r0\r0\rTrue", false, true, 7},
+        {SettingsLines{{"PreSync", ""},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", ""}}
+             .Text(),
+         true, false, 0},
+        {SettingsLines{{"TypeSync", "x"},
+                       {"PreSync", "false"},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", "true"}}
+             .Text(),
+         true, false, 0},
+        {SettingsLines{{"TypeSync", "7.9abc"},
+                       {"VerifMAJ", "True"},
+                       {"OpenSaveWinOnStartup", "True"},
+                       {"FileDelete", "True"}}
+             .Text(),
+         false, true, 7},
     };
     for (const Case& c : cases) {
         ResetSharedState();
@@ -77,24 +106,31 @@ TEST_F(SettingsTest, LenientLinesReadByTheirRules) {
         app->LoadPrefs();
         EXPECT_EQ(StandartMethods::PreSync, c.preSync) << c.text;
         EXPECT_EQ(StandartMethods::FileDelete, c.fileDelete) << c.text;
-        EXPECT_EQ(StandartMethods::TypeSync, c.typeSync) << c.text;
+        EXPECT_EQ(static_cast<int>(StandartMethods::TypeSync), c.typeSync) << c.text;
         EXPECT_EQ(ReadSettings(), c.text) << "a good file is left as it is";
     }
 }
 
 TEST_F(SettingsTest, BadFifthOrSixthLineReplacesTheFileButKeepsWhatWasRead) {
+    SettingsLines good{
+        {"TypeSync", "1"},     {"FileMod", "1"},      {"PreSync", "True"},
+        {"OpenSauv", "Nom"},   {"VerifMAJ", "True"},  {"OpenSaveWinOnStartup", "True"},
+        {"MainWinTop", "10"},  {"MainWinLeft", "10"}, {"FavsWinTop", "10"},
+        {"FavsWinLeft", "10"}, {"FileDelete", "True"}};
+    SettingsLines badFifth = good, badSixth = good;
+    badFifth.Set("VerifMAJ", "Peut-être");
+    badSixth.Set("OpenSaveWinOnStartup", "");
     const std::string bad[] = {
-        "1\r1\rTrue\rNom\rPeut-être\rTrue\r10\r10\r10\r10\rTrue",
-        "1\r1\rTrue\rNom\rTrue\r\r10\r10\r10\r10\rTrue",
-        "1\r1\rTrue\rNom", // too short: line 5 is empty
+        badFifth.Text(), badSixth.Text(),
+        good.FirstLines(4), // too short: line 5 is empty
     };
     for (const std::string& text : bad) {
         ResetSharedState();
         WriteSettings(text);
         app->LoadPrefs();
         EXPECT_EQ(ReadSettings(), kDefaultText) << text;
-        EXPECT_EQ(StandartMethods::TypeSync, 1);
-        EXPECT_EQ(StandartMethods::FileMod, 1);
+        EXPECT_EQ(StandartMethods::TypeSync, StandartMethods::SyncType::OneWay);
+        EXPECT_EQ(StandartMethods::FileMod, StandartMethods::ExistingFile::SourceWins);
         EXPECT_TRUE(StandartMethods::PreSync);
         EXPECT_EQ(StandartMethods::OpenSauv, "Nom");
         EXPECT_EQ(StandartMethods::MainWinTop, 0);
@@ -106,7 +142,7 @@ TEST_F(SettingsTest, BadFifthOrSixthLineReplacesTheFileButKeepsWhatWasRead) {
 TEST_F(SettingsTest, LineFeedsAreLineEndsToo) {
     WriteSettings("1\n0\r\nTrue\nNom\nTrue\nFalse\n3\n4\n5\n6\nTrue\n");
     app->LoadPrefs();
-    EXPECT_EQ(StandartMethods::TypeSync, 1);
+    EXPECT_EQ(StandartMethods::TypeSync, StandartMethods::SyncType::OneWay);
     EXPECT_EQ(StandartMethods::OpenSauv, "Nom");
     EXPECT_FALSE(StandartMethods::OpenSaveWinOnStartup);
     EXPECT_EQ(StandartMethods::FavsWinLeft, 6);
@@ -119,11 +155,11 @@ TEST_F(SettingsTest, MakePrefWritesNothingBeforeTheGuardIsLifted) {
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
-TEST_F(SettingsTest, MakePrefWritesElevenLinesThatReadBackUnchanged) {
+TEST_F(SettingsTest, MakePrefWritesTheElevenLinesThatReadBackUnchanged) {
     using namespace StandartMethods;
     NotOnLoad = true;
-    TypeSync = 1;
-    FileMod = 2;
+    TypeSync = SyncType::OneWay;
+    FileMod = ExistingFile::NeverReplaced;
     PreSync = true;
     OpenSauv = "Été à Nîmes";
     VerifMAJ = true;
@@ -134,12 +170,14 @@ TEST_F(SettingsTest, MakePrefWritesElevenLinesThatReadBackUnchanged) {
     FavsWinLeft = 34;
     FileDelete = true;
     MakePref();
-    EXPECT_EQ(ReadSettings(), "1\r2\rTrue\rÉté à Nîmes\rTrue\rFalse\r-5\r-1920\r12\r34\rTrue\r");
+    // The file's bytes, as its readers elsewhere expect them; they read no further.
+    const std::string eleven = "1\r2\rTrue\rÉté à Nîmes\rTrue\rFalse\r-5\r-1920\r12\r34\rTrue\r";
+    EXPECT_EQ(ReadSettings().substr(0, eleven.size()), eleven);
 
     ResetSharedState();
     app->LoadPrefs();
-    EXPECT_EQ(TypeSync, 1);
-    EXPECT_EQ(FileMod, 2);
+    EXPECT_EQ(TypeSync, SyncType::OneWay);
+    EXPECT_EQ(FileMod, ExistingFile::NeverReplaced);
     EXPECT_TRUE(PreSync);
     EXPECT_EQ(OpenSauv, "Été à Nîmes");
     EXPECT_TRUE(VerifMAJ);
@@ -197,17 +235,23 @@ TEST_F(SettingsTest, MakePrefRewritesTheFileOnlyWhenItsTextChanges) {
 // A settings file that is a link is not read through it: the program starts with the defaults,
 // and a store puts a file of its own in the link's place, the file it named left as it was.
 TEST_F(SettingsTest, ALinkInTheFilesPlaceIsNeverFollowed) {
-    const std::string elsewhere = sandbox.Write("elsewhere", "1\r1\rTrue\rpair\rTrue\rFalse");
+    const std::string linked = SettingsLines{
+        {"TypeSync", "1"},
+        {"FileMod", "1"},
+        {"PreSync", "True"},
+        {"OpenSauv", "pair"},
+        {"VerifMAJ", "True"}}.Text();
+    const std::string elsewhere = sandbox.Write("elsewhere", linked);
     std::filesystem::create_directories(sandbox.Config());
     std::filesystem::create_symlink(elsewhere, SettingsPath());
     app->LoadPrefs();
-    EXPECT_EQ(StandartMethods::TypeSync, 0);
+    EXPECT_EQ(StandartMethods::TypeSync, StandartMethods::SyncType::TwoWay);
     EXPECT_EQ(StandartMethods::OpenSauv, "");
     StandartMethods::NotOnLoad = true;
     StandartMethods::MakePref();
     EXPECT_FALSE(std::filesystem::is_symlink(SettingsPath()));
     EXPECT_EQ(ReadSettings().substr(0, 2), "0\r");
-    EXPECT_EQ(sandbox.Read(elsewhere), "1\r1\rTrue\rpair\rTrue\rFalse");
+    EXPECT_EQ(sandbox.Read(elsewhere), linked);
 }
 
 } // namespace

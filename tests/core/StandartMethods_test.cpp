@@ -22,12 +22,12 @@ TEST_F(CommandLineTest, GenCommandFollowsTheSettingsOfNowAndTheResourcesFolder) 
     const std::string head = app->MyResourcesFolder->ShellPath() +
                              "/rsync -avXAH --progress --no-inc-recursive " + source->Path() +
                              "/ " + target->Path();
-    StandartMethods::TypeSync = 1;
-    StandartMethods::FileMod = 2;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::NeverReplaced;
     StandartMethods::FileDelete = true;
     EXPECT_EQ(genCommand(source, target), head + " --ignore-existing --delete");
-    StandartMethods::TypeSync = 0;
-    StandartMethods::FileMod = 0;
+    StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::NewerWins;
     EXPECT_EQ(genCommand(source, target), head + " -u");
 }
 
@@ -46,7 +46,7 @@ TEST_F(CommandLineTest, EveryFolderReachesRsyncAsOneArgument) {
         "cost $HOME", "back `id` quote", "semi;colon & amp | pipe",
         "new\nline",  "Été à Nîmes",     "-starts-with-dash",
     };
-    StandartMethods::FileMod = 1;
+    StandartMethods::FileMod = StandartMethods::ExistingFile::SourceWins;
     for (const std::string& name : names) {
         fw::FolderItemPtr source = Folder("s/" + name);
         fw::FolderItemPtr target = Folder("t/" + name);

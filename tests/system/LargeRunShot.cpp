@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
     F_Princ& window = picture_program::ShowMainWindow(source, target, 300);
 
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     window.SyncIt();
     bool saved = true;
     for (int share : {25, 50, 75}) {

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     const std::string path = output + "/main-rest.png";
     bool saved = fw::SaveWindowImage(window, path);
 
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     window.SyncIt();
     fw::ProcessEventsUntil([&] { return !window.CopyingText.Text().empty(); }, 10000);
     fw::ProcessEventsUntil([] { return false; }, 300);

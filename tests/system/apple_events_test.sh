@@ -31,7 +31,7 @@ write_favourites "Mes photos" "$SOURCE" "$TARGET" "Films" "$BIG_SOURCE" "$BIG_TA
 printf 'notes' >"$DATA/Read me"
 printf 'hidden' >"$DATA/.hidden"
 # One-way runs; the start-up favourite is "Mes photos".
-printf '1\r0\rFalse\rMes photos\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSauv="Mes photos" MainWinTop=100 MainWinLeft=100
 
 ERROR_TEXT="Impossible de lancer la synchronisation. Vérifiez le nom de la sauvegarde."
 

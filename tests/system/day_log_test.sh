@@ -11,10 +11,10 @@ printf 'forward' >"$SOURCE/made-in-source.txt"
 printf 'reverse' >"$TARGET/made-in-target.txt"
 write_favourites "Pair" "$SOURCE" "$TARGET"
 
-# Settings: sync type, file treatment, notification, start-up favourite, update check, favourites
-# window at start, window top and left.
-write_settings() {
-    printf '%s\r0\rFalse\rPair\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' "$1" >"$CONFIG/Quillonbarrow"
+# settings_of_type TYPE: runs of that synchronisation type, the start-up favourite "Pair", the
+# window at 100, 100.
+settings_of_type() {
+    write_settings TypeSync="$1" OpenSauv=Pair MainWinTop=100 MainWinLeft=100
 }
 
 log_text() { tr '\r' '\n' <"$(log_file)"; }
@@ -38,7 +38,7 @@ end_program() {
 }
 
 # A two-way run to its end.
-write_settings 0
+settings_of_type 0
 open_window
 click_launch "$window"
 wait_until 120 runs_ended 1 || { cat "$SANDBOX/program.log"; fail "the two-way run did not end"; }
@@ -52,7 +52,7 @@ grep -q 'made-in-target.txt' <<<"$first" || fail "the two-way entry lacks the re
 
 # A one-way run stopped with the launch button while it copies a big file.
 truncate -s 4G "$SOURCE/big.bin"
-write_settings 1
+settings_of_type 1
 open_window
 click_launch "$window"
 wait_until 60 copying || fail "the copy did not start"

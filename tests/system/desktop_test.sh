@@ -15,7 +15,8 @@ printf 'photo' >"$SOURCE/a.jpg"
 write_favourites "Photos" "$SOURCE" "$TARGET"
 # One-way runs, the notification on, the start-up favourite "Photos", no update check, the
 # favourites panel open at start.
-printf '1\r0\rTrue\rPhotos\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 PreSync=True OpenSauv=Photos OpenSaveWinOnStartup=True \
+    MainWinTop=100 MainWinLeft=100 FavsWinTop=100 FavsWinLeft=600
 
 start_notification_service
 start_program

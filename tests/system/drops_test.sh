@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 mkdir -p "$CONFIG"
 # One-way runs, no notice, no start-up favourite, the window at 100, 100.
-printf '1\r0\rFalse\r\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 MainWinTop=100 MainWinLeft=100
 
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }

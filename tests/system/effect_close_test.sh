@@ -9,7 +9,7 @@ tries=${EFFECT_CLOSES:-10}
 
 mkdir -p "$CONFIG"
 # No update check at start-up, no favourites panel.
-printf '0\r0\rFalse\r\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings MainWinTop=100 MainWinLeft=100
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
 main=$(window_named Quillonbarrow)

@@ -16,7 +16,8 @@ mkdir -p "$FILMS" "$FILMS_COPY" "$CONFIG" "$LOGS"
 head -c 2000000 /dev/urandom >"$FILMS/film.bin"
 write_favourites "Films" "$FILMS" "$FILMS_COPY" "Gone" "$SANDBOX/no source" "$SANDBOX/no target"
 # One-way runs, the panel open at start at left 600, top 100.
-printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSaveWinOnStartup=True MainWinTop=100 MainWinLeft=100 \
+    FavsWinTop=100 FavsWinLeft=600
 stand_ins systemctl notify-send
 
 # Other programs reach it once its start-up is over.

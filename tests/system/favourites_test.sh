@@ -13,7 +13,8 @@ printf 'photo' >"$PHOTOS/a.jpg"
 printf 'song' >"$MUSIC/song.ogg"
 write_favourites "Photos" "$PHOTOS" "$PHOTOS_COPY" "Music" "$MUSIC" "$MUSIC_COPY"
 # One-way runs, no start-up favourite, the panel open at start at left 600, top 100.
-printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSaveWinOnStartup=True MainWinTop=100 MainWinLeft=100 \
+    FavsWinTop=100 FavsWinLeft=600
 
 # systemd's user manager does not run here: a stand-in records what it is asked, and so does a
 # stand-in for the notifications of scheduled runs.

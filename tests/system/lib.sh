@@ -421,3 +421,11 @@ describe_windows() {
         echo -n "; "
     done
 }
+
+# write_settings [NAME=VALUE ...]: the settings file, each line ended by a carriage return. NAME
+# is a setting's name (TypeSync, OpenSauv, MainWinTop …); a line not named holds the setting's
+# value at launch.
+write_settings() {
+    mkdir -p "$CONFIG"
+    "$QB_SETTINGS_TEXT" "$@" >"$CONFIG/Quillonbarrow" || fail "write_settings $*"
+}

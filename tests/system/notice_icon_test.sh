@@ -62,7 +62,7 @@ mkdir -p "$SOURCE" "$TARGET" "$CONFIG"
 printf 'photo' >"$SOURCE/a.jpg"
 write_favourites "Photos" "$SOURCE" "$TARGET"
 # One-way runs, the notice on, no start-up favourite, no update check, the panel closed.
-printf '1\r0\rTrue\r\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 PreSync=True MainWinTop=100 MainWinLeft=100
 
 # The installed program, as its command starts it.
 PROGRAM=$PREFIX/bin/quillonbarrow

@@ -8,7 +8,8 @@ LOOK=$2
 mkdir -p "$CONFIG" "$SANDBOX/A" "$SANDBOX/B"
 write_favourites "Photos" "$SANDBOX/A" "$SANDBOX/B"
 # The panel open at start at left 600, top 100.
-printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSaveWinOnStartup=True MainWinTop=100 MainWinLeft=100 \
+    FavsWinTop=100 FavsWinLeft=600
 
 pixels() { /usr/bin/python3 "$HERE/root_pixels.py" "$@"; }
 BACKDROP=2060c0

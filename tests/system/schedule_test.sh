@@ -10,7 +10,8 @@ mkdir -p "$MUSIC" "$COPY" "$CONFIG" "$LOGS"
 printf 'song' >"$MUSIC/song.ogg"
 write_favourites "Music" "$MUSIC" "$COPY"
 # One-way runs, the panel open at start at left 600, top 100.
-printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSaveWinOnStartup=True MainWinTop=100 MainWinLeft=100 \
+    FavsWinTop=100 FavsWinLeft=600
 
 # No user manager of systemd and no notification daemon here: stand-ins record their calls.
 stand_ins systemctl notify-send

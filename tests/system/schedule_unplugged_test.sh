@@ -29,7 +29,8 @@ XML
     echo '</Quillonbarrow-Favoris>'
 } >"$DATA/Saves.xml"
 # One-way runs, the panel open at start at left 600, top 100.
-printf '1\r0\rFalse\r\rFalse\rTrue\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 OpenSaveWinOnStartup=True MainWinTop=100 MainWinLeft=100 \
+    FavsWinTop=100 FavsWinLeft=600
 
 stand_ins systemctl notify-send
 UNITS="$CONFIG/systemd/user"

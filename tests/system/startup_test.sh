@@ -23,10 +23,10 @@ wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fa
 
 [ -f "$CONFIG/Quillonbarrow" ] || fail "no settings file"
 expected=$(printf '0\r0\rFalse\r\rTrue\rTrue\rFalse')
-# A window manager may move the window at once, which stores all eleven lines instead.
+# A window manager may move the window at once, which stores a line for every setting instead.
 actual=$(cat "$CONFIG/Quillonbarrow")
 if [ "$actual" != "$expected" ]; then
-    [ "$(printf '%s' "$actual" | tr -cd '\r' | wc -c)" -eq 11 ] || fail "settings text: $(od -c "$CONFIG/Quillonbarrow")"
+    [ "$(printf '%s' "$actual" | tr -cd '\r' | wc -c)" -eq "$("$QB_SETTINGS_TEXT" | tr -cd '\r' | wc -c)" ] || fail "settings text: $(od -c "$CONFIG/Quillonbarrow")"
 fi
 # The panel opens by default, lists the favourite and writes the file anew: nothing is lost.
 panel_listed() { grep -q 'nom="Photos &amp; more"' "$DATA/Saves.xml"; }

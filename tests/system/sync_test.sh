@@ -12,10 +12,10 @@ head -c 3000000 /dev/urandom >"$SOURCE/2026/big.bin"
 
 write_favourites "Photos" "$SOURCE" "$TARGET"
 
-# Settings: sync type, file treatment, notification, start-up favourite, update check, favourites
-# window at start, window top and left.
-write_settings() {
-    printf '%s\r0\rFalse\rPhotos\rFalse\rFalse\r100\r100\r0\r0\rFalse\r' "$1" >"$CONFIG/Quillonbarrow"
+# settings_of_type TYPE: runs of that synchronisation type, the start-up favourite "Photos", the
+# window at 100, 100.
+settings_of_type() {
+    write_settings TypeSync="$1" OpenSauv=Photos MainWinTop=100 MainWinLeft=100
 }
 
 run_once() {
@@ -36,7 +36,7 @@ run_once() {
     exit_status >/dev/null
 }
 
-write_settings 1
+settings_of_type 1
 run_once 0
 diff -r "$SOURCE" "$TARGET" >/dev/null || fail "the target does not match the source"
 log=$(tr '\r' '\n' <"$(log_file)")
@@ -46,7 +46,7 @@ grep -q 'big.bin' <<<"$log" || fail "the log does not name the copied file"
 grep -q '^Synchronnisation completed : ' <<<"$log" || fail "no end line"
 
 printf 'made in the target' >"$TARGET/from-target.txt"
-write_settings 0
+settings_of_type 0
 run_once 1
 [ "$(cat "$SOURCE/from-target.txt" 2>/dev/null)" = "made in the target" ] ||
     fail "the two-way run did not bring the target's file back"

@@ -14,7 +14,7 @@ start_test_server
 } >"$SANDBOX/server/replies/default"
 # Two-way runs, no start-up favourite, the update check at start-up on, no favourites panel.
 mkdir -p "$CONFIG"
-printf '0\r0\rFalse\r\rTrue\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings VerifMAJ=True MainWinTop=100 MainWinLeft=100
 
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }

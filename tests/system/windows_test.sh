@@ -22,7 +22,7 @@ wait_until 20 server_up || fail "the test server did not start: $(cat "$SANDBOX/
 port=$(head -n 1 "$SANDBOX/server.port")
 export QUILLONBARROW_SERVER_ROOT="http://127.0.0.1:$port/"
 # Two-way runs, no start-up favourite, the update check at start-up on, no favourites panel.
-printf '0\r0\rFalse\r\rTrue\rFalse\r100\r100\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings VerifMAJ=True MainWinTop=100 MainWinLeft=100
 
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 start_window_manager
 mkdir -p "$CONFIG"
 # No update check; the panel opens at start-up.
-printf '0\r0\rFalse\r\rFalse\rTrue\r0\r0\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings OpenSaveWinOnStartup=True
 start_with_panel
 
 # What the window manager offers for a window, and the size range the window asks for.

@@ -64,13 +64,12 @@ close_by_its_box() {
     xdotool mousemove $((FRAME_X + FRAME_WIDTH - 11)) $((FRAME_Y + TITLE_HEIGHT / 2)) click 1
 }
 
-# The main window and the panel at stored places: lines 7 to 10 of the settings are the main
-# window's top and left, then the panel's.
+# The main window and the panel at stored places.
 mkdir -p "$CONFIG"
 for places in "0 1 0 900" "-3000 -3000 300 5000" "5000 5000 -3000 -3000"; do
     read -r main_top main_left panel_top panel_left <<<"$places"
-    printf '0\r0\rFalse\r\rFalse\rTrue\r%s\r%s\r%s\r%s\rFalse\r' "$main_top" "$main_left" \
-        "$panel_top" "$panel_left" >"$CONFIG/Quillonbarrow"
+    write_settings OpenSaveWinOnStartup=True MainWinTop="$main_top" MainWinLeft="$main_left" \
+        FavsWinTop="$panel_top" FavsWinLeft="$panel_left"
     start_with_panel
     if [ "$places" = "0 1 0 900" ]; then
         frame_geometry "$main"
@@ -96,7 +95,7 @@ server_up() { [ -s "$SANDBOX/server.port" ]; }
 wait_until 20 server_up || fail "the test server did not start: $(cat "$SANDBOX/server.log")"
 export QUILLONBARROW_SERVER_ROOT="http://127.0.0.1:$(head -n 1 "$SANDBOX/server.port")/"
 # The update check on, the panel closed, the main window where the window manager puts it.
-printf '0\r0\rFalse\r\rTrue\rFalse\r0\r0\r0\r0\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings VerifMAJ=True
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
 main=$(window_named Quillonbarrow)

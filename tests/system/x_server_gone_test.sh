@@ -19,7 +19,7 @@ mkdir -p "$FILMS" "$SANDBOX/Films backup" "$CONFIG"
 head -c 2000000 /dev/urandom >"$FILMS/film.bin"
 write_favourites "Films" "$FILMS" "$SANDBOX/Films backup"
 # One-way runs, the panel closed.
-printf '1\r0\rFalse\r\rFalse\rFalse\r100\r100\r100\r600\rFalse\r' >"$CONFIG/Quillonbarrow"
+write_settings TypeSync=1 MainWinTop=100 MainWinLeft=100 FavsWinTop=100 FavsWinLeft=600
 
 start_program
 answers() { "$SEND" save >/dev/null 2>&1; }

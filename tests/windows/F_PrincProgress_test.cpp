@@ -49,7 +49,7 @@ class ProgressTest : public SyncRunFixture {
 protected:
     void SetUp() override {
         SyncRunFixture::SetUp();
-        StandartMethods::TypeSync = 0;
+        StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
         StandartMethods::File1 = Folder("source");
         StandartMethods::File2 = Folder("target");
         // Stands in for rsync: writes the pieces of its pass one by one, each once the test has

@@ -34,7 +34,7 @@ class RealProgressTest : public SyncRunFixture {
 protected:
     void SetUp() override {
         SyncRunFixture::SetUp();
-        StandartMethods::TypeSync = 1;
+        StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
         StandartMethods::File1 = Folder("source");
         StandartMethods::File2 = Folder("target");
     }

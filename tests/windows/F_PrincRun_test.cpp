@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(SyncRunTest, OneWayRunCopiesAndLogsItsLinesInOrder) {
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     StandartMethods::PreSync = true;
     sandbox.Write("source/a.txt", "alpha");
     sandbox.Write("source/sub/b.txt", "beta");
@@ -61,7 +61,7 @@ TEST_F(SyncRunTest, OneWayRunCopiesAndLogsItsLinesInOrder) {
 }
 
 TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsBothPasses) {
-    StandartMethods::TypeSync = 0;
+    StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
     sandbox.Write("source/from-source.txt", "s");
     sandbox.Write("target/from-target.txt", "t");
     UsePair("source", "target");
@@ -81,7 +81,7 @@ TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsBothPasses) {
     EXPECT_TRUE(notices.empty()) << "notifications are off";
 
     // The next run's entry holds its own output only.
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     sandbox.Write("source/second.txt", "2");
     const std::string before = StandartMethods::DayLog;
     ASSERT_TRUE(RunToEnd());
@@ -92,7 +92,7 @@ TEST_F(SyncRunTest, TwoWayRunBringsBackWhatTheTargetHasAndLogsBothPasses) {
 }
 
 TEST_F(SyncRunTest, TheReversePassRunsOnThePairTheRunStartedWith) {
-    StandartMethods::TypeSync = 0;
+    StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
     sandbox.Write("target/from-target.txt", "t");
     sandbox.Write("other-target/not-for-the-run.txt", "x");
     UsePair("source", "target");
@@ -114,7 +114,7 @@ TEST_F(SyncRunTest, AStopEndsRsyncInEitherPassAndNothingIsReportedAfterIt) {
     };
     for (const Case& c : {Case{"forward", false}, Case{"reverse", true}}) {
         SCOPED_TRACE(c.name);
-        StandartMethods::TypeSync = 0;
+        StandartMethods::TypeSync = StandartMethods::SyncType::TwoWay;
         StandartMethods::PreSync = true;
         // Each case as a launch of its own: the day log is appended to, so the earlier case's
         // entry stays before this one.
@@ -186,7 +186,7 @@ TEST_F(SyncRunTest, TheStatusNamesTheFirstFailedPassOfThisRunOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.typeSync) + ": " + std::to_string(c.forwardCode) + ", " +
                      std::to_string(c.reverseCode));
-        StandartMethods::TypeSync = c.typeSync;
+        StandartMethods::TypeSync = static_cast<StandartMethods::SyncType>(c.typeSync);
         UseRsyncScript(std::string(kPassFolders) + "case \"$source\" in\n*/source/) exit " +
                        std::to_string(c.forwardCode) + " ;;\n*) exit " +
                        std::to_string(c.reverseCode) + " ;;\nesac\n");
@@ -199,7 +199,7 @@ TEST_F(SyncRunTest, TheStatusNamesTheFirstFailedPassOfThisRunOnly) {
 
 TEST_F(SyncRunTest, ARealRsyncFailureReachesTheStatusAndTheDayLog) {
     // A link whose folder has gone passes the existence check; rsync then fails on it.
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     StandartMethods::PreSync = true;
     fs::create_directory_symlink(PathOf("gone"), PathOf("source"));
     StandartMethods::File1 = fw::FolderItem::FromPath(PathOf("source"));
@@ -252,7 +252,7 @@ TEST_F(SyncRunTest, AMissingFolderStopsTheStartWithOneBoxAndOneLine) {
 }
 
 TEST_F(SyncRunTest, AFailedCheckReachesTheLogFileWithTheNextRun) {
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     StandartMethods::File1 = fw::FolderItem::FromPath(PathOf("no-source"));
     StandartMethods::File2 = Folder("target");
     window->SyncIt();
@@ -299,7 +299,7 @@ TEST_F(SyncRunTest, NestedFoldersAreRefusedBeforeRsyncStarts) {
 }
 
 TEST_F(SyncRunTest, AStartWhileARunIsUnderWayIsRefusedQuietly) {
-    StandartMethods::TypeSync = 1;
+    StandartMethods::TypeSync = StandartMethods::SyncType::OneWay;
     WriteBigFile("source/big.bin");
     UsePair("source", "target");
     UseSlowRsync();

@@ -58,16 +58,20 @@ protected:
 };
 
 TEST_F(RunPlanFollowedTest, TheWindowAndTheScriptRunThePlansPassesForEverySetting) {
-    for (int typeSync : {0, 1})
-        for (int fileMod : {0, 1, 2})
+    using StandartMethods::ExistingFile;
+    using StandartMethods::SyncType;
+    for (SyncType typeSync : {SyncType::TwoWay, SyncType::OneWay})
+        for (ExistingFile fileMod :
+             {ExistingFile::NewerWins, ExistingFile::SourceWins, ExistingFile::NeverReplaced})
             for (bool fileDelete : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "TypeSync " << typeSync << ", FileMod "
-                                                << fileMod << ", FileDelete " << fileDelete);
+                SCOPED_TRACE(testing::Message()
+                             << "TypeSync " << static_cast<int>(typeSync) << ", FileMod "
+                             << static_cast<int>(fileMod) << ", FileDelete " << fileDelete);
                 StandartMethods::TypeSync = typeSync;
                 StandartMethods::FileMod = fileMod;
                 StandartMethods::FileDelete = fileDelete;
                 const std::vector<std::string> plan = PlanOfNow();
-                ASSERT_EQ(plan.size(), typeSync == 0 ? 2u : 1u);
+                ASSERT_EQ(plan.size(), typeSync == SyncType::TwoWay ? 2u : 1u);
                 const std::vector<std::string> planned = RecordOfCommands(plan);
                 ASSERT_EQ(planned.size(), plan.size());
 
@@ -95,17 +99,20 @@ TEST_F(RunPlanFollowedTest, TheWindowAndTheScriptRunThePlansPassesForEverySettin
 // The settings at the end of the forward pass decide whether the reverse pass follows.
 TEST_F(RunPlanFollowedTest, TheWindowAsksThePlanAgainWhenTheForwardPassEnds) {
     struct Case {
-        int atStart;
-        int atForwardEnd;
+        StandartMethods::SyncType atStart;
+        StandartMethods::SyncType atForwardEnd;
         std::size_t passes;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 2}}) {
+    using StandartMethods::SyncType;
+    for (const Case& c : {Case{SyncType::TwoWay, SyncType::OneWay, 1},
+                          Case{SyncType::OneWay, SyncType::TwoWay, 2}}) {
         StandartMethods::TypeSync = c.atStart;
         window->SyncIt();
         ASSERT_TRUE(window->Running());
         StandartMethods::TypeSync = c.atForwardEnd;
         ASSERT_TRUE(WaitIdle());
-        EXPECT_EQ(TakeRecord().size(), c.passes) << c.atStart << " then " << c.atForwardEnd;
+        EXPECT_EQ(TakeRecord().size(), c.passes)
+            << static_cast<int>(c.atStart) << " then " << static_cast<int>(c.atForwardEnd);
     }
 }
 

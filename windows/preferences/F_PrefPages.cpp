@@ -18,7 +18,9 @@ void StoreSynchronisationSetting() {
 
 // Selects the member that stands for the setting; a stored value that no member stands for
 // selects none, and the setting keeps it until the user chooses.
-void SelectMember(std::array<fw::RadioButton, 2>& members, int value) {
+template <typename Choice>
+void SelectMember(std::array<fw::RadioButton, 2>& members, Choice choice) {
+    const int value = static_cast<int>(choice);
     if (value >= 0 && value < static_cast<int>(members.size()))
         members[static_cast<std::size_t>(value)].SetValue(true);
 }
@@ -31,7 +33,7 @@ void F_Pref::GetPref() {
     using namespace StandartMethods;
     NotOnLoad = false;
     SelectMember(RB_Type, TypeSync);
-    FileDeleteBox.SetEnabled(TypeSync != 0);
+    FileDeleteBox.SetEnabled(TypeSync != SyncType::TwoWay);
     SelectMember(RB_Mod, FileMod);
     CheckBox1.SetValue(PreSync);
     if (!OpenSauv.empty()) {
@@ -104,8 +106,8 @@ void F_Pref::RB_Type_Open() {
 
 // Deleting from the target is for one-way copies only; the box keeps its tick meanwhile.
 void F_Pref::RB_Type_Action(int index) {
-    StandartMethods::TypeSync = index;
-    FileDeleteBox.SetEnabled(index != 0);
+    StandartMethods::TypeSync = static_cast<StandartMethods::SyncType>(index);
+    FileDeleteBox.SetEnabled(StandartMethods::TypeSync != StandartMethods::SyncType::TwoWay);
     StoreSynchronisationSetting();
 }
 
@@ -115,7 +117,7 @@ void F_Pref::RB_Mod_Open() {
 }
 
 void F_Pref::RB_Mod_Action(int index) {
-    StandartMethods::FileMod = index;
+    StandartMethods::FileMod = static_cast<StandartMethods::ExistingFile>(index);
     StoreSynchronisationSetting();
 }
 

@@ -7,23 +7,28 @@
 namespace {
 
 using Rsync::Direction;
+using Rsync::ExistingFile;
+using Rsync::SyncType;
 
 TEST(RunPlan, ATwoWayRunCopiesBackAfterwardsAnyOtherTypeIsOnePass) {
     struct Case {
-        int typeSync;
+        SyncType typeSync;
         std::vector<Direction> passes;
     };
     const Case cases[] = {
-        {0, {Direction::SourceToTarget, Direction::TargetToSource}},
-        {1, {Direction::SourceToTarget}},
-        {2, {Direction::SourceToTarget}},
-        {-1, {Direction::SourceToTarget}},
+        {SyncType::TwoWay, {Direction::SourceToTarget, Direction::TargetToSource}},
+        {SyncType::OneWay, {Direction::SourceToTarget}},
+        // stored numbers that no name stands for
+        {SyncType{2}, {Direction::SourceToTarget}},
+        {SyncType{-1}, {Direction::SourceToTarget}},
     };
     for (const Case& c : cases)
-        for (int fileMod : {0, 1, 2})
+        for (ExistingFile fileMod :
+             {ExistingFile::NewerWins, ExistingFile::SourceWins, ExistingFile::NeverReplaced})
             for (bool fileDelete : {false, true})
                 EXPECT_EQ(Rsync::Passes({c.typeSync, fileMod, fileDelete}), c.passes)
-                    << c.typeSync << " " << fileMod << " " << fileDelete;
+                    << static_cast<int>(c.typeSync) << " " << static_cast<int>(fileMod) << " "
+                    << fileDelete;
 }
 
 TEST(RunPlan, TheReversePassSwapsTheFolders) {
@@ -31,10 +36,12 @@ TEST(RunPlan, TheReversePassSwapsTheFolders) {
     const fw::FolderItemPtr source = fw::FolderItem::FromPath("/data/source");
     const fw::FolderItemPtr target = fw::FolderItem::FromPath("/backup/target");
     const std::string rsync = "/opt/qb/Resources/rsync -avXAH --progress --no-inc-recursive ";
-    EXPECT_EQ(Rsync::RunCommands(resources, source, target, {0, 1, true}),
+    EXPECT_EQ(Rsync::RunCommands(resources, source, target,
+                                 {SyncType::TwoWay, ExistingFile::SourceWins, true}),
               (std::vector<std::string>{rsync + "/data/source/ /backup/target",
                                         rsync + "/backup/target/ /data/source"}));
-    EXPECT_EQ(Rsync::RunCommands(resources, source, target, {1, 1, false}),
+    EXPECT_EQ(Rsync::RunCommands(resources, source, target,
+                                 {SyncType::OneWay, ExistingFile::SourceWins, false}),
               std::vector<std::string>{rsync + "/data/source/ /backup/target"});
 }
 
