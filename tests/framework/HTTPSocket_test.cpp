@@ -1,6 +1,6 @@
 #include "framework/Application.h"
 #include "framework/HTTPSocket.h"
-#include "tests/about/fixtures/TestServer.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

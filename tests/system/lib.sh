@@ -225,11 +225,11 @@ expect_run_without_target() {
     esac
 }
 
-# start_test_server: the tests' HTTP server (tests/about/fixtures/http_server.py) on this machine,
+# start_test_server: the tests' HTTP server (tests/support/http_server.py) on this machine,
 # answering from $SANDBOX/server/replies, made the program's maintainer server.
 start_test_server() {
     mkdir -p "$SANDBOX/server/replies"
-    /usr/bin/python3 "$HERE/../about/fixtures/http_server.py" "$SANDBOX/server" \
+    /usr/bin/python3 "$HERE/../support/http_server.py" "$SANDBOX/server" \
         >"$SANDBOX/server.port" 2>"$SANDBOX/server.log" &
     HELPER_PIDS+=($!)
     server_up() { [ -s "$SANDBOX/server.port" ]; }

@@ -14,7 +14,7 @@ printf '200\n9.9\\https://quillonbarrow.org/download\\Faster runs.\\Plus rapide.
     >"$SANDBOX/server/replies/default"
 # The report is answered only after a while: a second press meanwhile finds Submit waiting.
 printf 'delay 4 200\nOK' >"$SANDBOX/server/replies/sendmail.php"
-/usr/bin/python3 "$(dirname "$0")/../about/fixtures/http_server.py" "$SANDBOX/server" \
+/usr/bin/python3 "$(dirname "$0")/../support/http_server.py" "$SANDBOX/server" \
     >"$SANDBOX/server.port" 2>"$SANDBOX/server.log" &
 HELPER_PIDS+=($!)
 server_up() { [ -s "$SANDBOX/server.port" ]; }

@@ -88,7 +88,7 @@ done
 mkdir -p "$SANDBOX/server/replies"
 printf '200\n9.9\\https://quillonbarrow.org/download\\Faster runs.\\Plus rapide.' \
     >"$SANDBOX/server/replies/default"
-/usr/bin/python3 "$(dirname "$0")/../about/fixtures/http_server.py" "$SANDBOX/server" \
+/usr/bin/python3 "$(dirname "$0")/../support/http_server.py" "$SANDBOX/server" \
     >"$SANDBOX/server.port" 2>"$SANDBOX/server.log" &
 HELPER_PIDS+=($!)
 server_up() { [ -s "$SANDBOX/server.port" ]; }

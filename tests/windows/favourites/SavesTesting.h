@@ -10,7 +10,7 @@
 #include "framework/Thread.h"
 #include "framework/Window.h"
 #include "tests/support/FakeProgram.h"
-#include "tests/windows/MainWindowTesting.h"
+#include "tests/windows/main/MainWindowTesting.h"
 #include "windows/favourites/F_Saves.h"
 #include "core/ScheduledAgents.h"
 

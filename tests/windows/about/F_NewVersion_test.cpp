@@ -6,7 +6,7 @@
 #include "framework/Localization.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
-#include "tests/about/fixtures/TestServer.h"
+#include "tests/support/TestServer.h"
 #include "windows/about/F_NewVersion.h"
 
 #include <algorithm>
@@ -42,6 +42,16 @@ protected:
         fw::Localization::Unload();
         setenv("QUILLONBARROW_SERVER_ROOT", testing_support::kNoServerRoot, 1);
         CoreFixture::TearDown();
+    }
+
+    // The width of the headline on one line, in its bold type.
+    static double HeadlineWidth(const F_NewVersion& window) {
+        fw::PicturePtr scratch = fw::NewPicture(1, 1, 32);
+        fw::Graphics& g = scratch->Graphics();
+        g.TextFont = window.StaticText1.TextFont();
+        g.TextSize = window.StaticText1.TextSize();
+        g.Bold = true;
+        return g.StringWidth(window.StaticText1.Text());
     }
 
     static std::string ApplicationName() {
@@ -266,12 +276,7 @@ TEST_F(NewVersionTest, AHeadlineTooLongForTheWindowWidensItToShowTheWholeHeadlin
     ASSERT_TRUE(fw::Localization::LoadLanguage(app->MyResourcesFolder->Child("lang"), "fr"));
     app->RaiseOpen();
     F_NewVersion& window = F_NewVersion::Instance();
-    fw::PicturePtr scratch = fw::NewPicture(1, 1, 32);
-    fw::Graphics& g = scratch->Graphics();
-    g.TextFont = window.StaticText1.TextFont();
-    g.TextSize = window.StaticText1.TextSize();
-    g.Bold = true;
-    const double headline = g.StringWidth(window.StaticText1.Text());
+    const double headline = HeadlineWidth(window);
     ASSERT_GT(headline + 116, 639) << window.StaticText1.Text();
     EXPECT_GE(window.StaticText1.Width(), headline) << "no word is pushed to a second line";
     EXPECT_LT(window.StaticText1.Width(), headline + 1);
@@ -313,6 +318,8 @@ TEST_F(NewVersionTest, TheWindowOpensHiddenWithItsTextsAndIsCentredAThirdDown) {
     EXPECT_FALSE(window.Resizeable());
     EXPECT_TRUE(window.MinimizeButton());
     EXPECT_FALSE(window.MaximizeButton());
+    ASSERT_LE(HeadlineWidth(window) + 116, 639)
+        << "the test program's name makes the headline too long: " << window.StaticText1.Text();
     EXPECT_EQ(window.Width(), 639) << "a short headline leaves the width";
     EXPECT_EQ(window.StaticText1.Width(), 523);
     const fw::ScreenInfo screen = fw::Screen(0);

@@ -1,4 +1,4 @@
-#include "tests/favourites/SavesTesting.h"
+#include "tests/windows/favourites/SavesTesting.h"
 
 #include "core/Strings.h"
 #include "framework/Text.h"

@@ -1,4 +1,4 @@
-#include "tests/windows/MainWindowTesting.h"
+#include "tests/windows/main/MainWindowTesting.h"
 
 #include "core/StandartMethods.h"
 #include "framework/Text.h"

@@ -1,4 +1,4 @@
-#include "tests/windows/SyncRunFixture.h"
+#include "tests/windows/main/SyncRunFixture.h"
 
 #include "framework/Text.h"
 

@@ -1,4 +1,4 @@
-#include "tests/windows/SyncRunFixture.h"
+#include "tests/windows/main/SyncRunFixture.h"
 
 #include "core/rsync/RunPlan.h"
 #include "framework/Shell.h"

@@ -1,4 +1,4 @@
-#include "tests/app/PrefsTesting.h"
+#include "tests/windows/preferences/PrefsTesting.h"
 
 #include "framework/Localization.h"
 #include "framework/StandardWindowMenu.h"

@@ -10,7 +10,7 @@
 #include "framework/Picture.h"
 #include "framework/Screenshot.h"
 #include "framework/Window.h"
-#include "tests/about/fixtures/TestServer.h"
+#include "tests/support/TestServer.h"
 #include "windows/about/F_BugReport.h"
 
 #include <cstdlib>
