@@ -52,8 +52,11 @@ std::string ShScriptText(int i) {
                         "\nelif [ ! -d " + target->ShellPath() +
                         " ]; then status=1; reason=" + fw::ShellQuote("cible introuvable") +
                         "\nelse";
-    for (std::size_t pass = 0; pass < passes.size(); ++pass)
-        check += "\n" + PassLines("cmd" + std::to_string(pass + 1), passes[pass]);
+    // Appended piece by piece: GCC 12 at -O3 takes "\n" + a temporary for an overlapping copy.
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        check += '\n';
+        check += PassLines("cmd" + std::to_string(pass + 1), passes[pass]);
+    }
     check += "\nfi";
 
     // The record is appended, so the log's earlier bytes stay as they are; %b gives the start and
