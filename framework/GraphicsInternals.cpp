@@ -32,6 +32,30 @@ QImage ToImage(const Picture& picture) {
     return image;
 }
 
+QImage DarkPartOf(const Picture& mask) {
+    const Picture::Impl& data = mask.Internals();
+    const QImage& colours = data.colour;
+    QImage bits(colours.size(), QImage::Format_MonoLSB);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    bits.fill(0);
+    const QImage* veil = data.mask ? &data.mask->Internals().colour : nullptr;
+    for (int y = 0; y < colours.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        const QRgb* veilRow =
+            veil ? reinterpret_cast<const QRgb*>(veil->constScanLine(y)) : nullptr;
+        uchar* out = bits.scanLine(y);
+        for (int x = 0; x < colours.width(); ++x) {
+            QRgb pixel = row[x];
+            // As the picture shows over black where a mask of its own veils it.
+            if (veilRow)
+                pixel = qPremultiply((QRgb(255 - GreyOf(veilRow[x])) << 24) | (pixel & 0xFFFFFFu));
+            if (GreyOf(pixel) < 128)
+                out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+        }
+    }
+    return bits;
+}
+
 PicturePtr FromImage(const QImage& image) {
     PicturePtr picture = Picture::New(image.width(), image.height());
     if (!picture)

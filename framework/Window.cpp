@@ -392,9 +392,7 @@ void Window::SetShape(const PicturePtr& mask) {
         return;
     }
     // A bitmap's black is in the shape, as the mask's black is opaque.
-    const QImage grey = internal::ToImage(*mask).convertToFormat(QImage::Format_Grayscale8);
-    impl_->widget->setMask(QBitmap::fromImage(
-        grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)));
+    impl_->widget->setMask(QBitmap::fromImage(internal::DarkPartOf(*mask)));
 }
 
 void Window::SetShadow(bool shadow) {
