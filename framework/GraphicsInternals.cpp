@@ -47,12 +47,14 @@ QRegion DarkPartOf(const Picture& mask) {
         for (const auto& [left, right] : band)
             rects.emplace_back(QPoint(left, bandTop), QPoint(right, bottom));
     };
-    for (int y = 0; y < colours.height(); ++y) {
+    const int width = colours.width();
+    const int height = colours.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         const QRgb* veilRow =
             veil ? reinterpret_cast<const QRgb*>(veil->constScanLine(y)) : nullptr;
         runs.clear();
-        for (int x = 0; x < colours.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             QRgb pixel = row[x];
             // As the picture shows over black where a mask of its own veils it.
             if (veilRow)
@@ -70,7 +72,7 @@ QRegion DarkPartOf(const Picture& mask) {
         band.swap(runs);
         bandTop = y;
     }
-    closeBand(colours.height() - 1);
+    closeBand(height - 1);
     QRegion region;
     region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
