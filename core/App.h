@@ -46,8 +46,6 @@ public:
     bool HasFavourite(int i) const;
     // Favourite i; an empty favourite when there is none.
     Favourite FavouriteAt(int i) const;
-    // A copy of all the favourites, in order.
-    std::vector<Favourite> Favourites() const;
     // The index of the first favourite of that name; -1 when none has it.
     int FindFavourite(const std::string& name) const;
     // Appends the favourite; returns its index.

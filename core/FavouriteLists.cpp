@@ -44,14 +44,6 @@ App::Favourite App::FavouriteAt(int i) const {
             StandartMethods::EveryDay[n]};
 }
 
-std::vector<App::Favourite> App::Favourites() const {
-    std::vector<Favourite> favourites;
-    favourites.reserve(SaveNames.size());
-    for (int i = 0; i < FavouriteCount(); ++i)
-        favourites.push_back(FavouriteAt(i));
-    return favourites;
-}
-
 int App::FindFavourite(const std::string& name) const {
     const auto found = std::find(SaveNames.begin(), SaveNames.end(), name);
     return found == SaveNames.end() ? -1 : static_cast<int>(found - SaveNames.begin());

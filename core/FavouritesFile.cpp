@@ -175,55 +175,19 @@ private:
     std::vector<std::pair<Field, std::string>> steps_;
 };
 
-// The favourites file's text for favourites begin to end, from a program of that version.
-std::string DocumentText(const std::string& version, const std::vector<App::Favourite>& favourites,
-                         std::size_t begin, std::size_t end) {
+// The favourites file's text for count favourites, favourite i given by favouriteAt(i), from a
+// program of that version: what a store writes.
+template <class FavouriteAt>
+std::string FileText(const std::string& version, int count, const FavouriteAt& favouriteAt) {
     fw::XmlDocument document;
     fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));
     root.SetAttribute("version", version);
-    for (std::size_t i = begin; i < end; ++i) {
-        fw::XmlNode node = App::XmlNodeOf(document, favourites[i]);
+    for (int i = 0; i < count; ++i) {
+        fw::XmlNode node = App::XmlNodeOf(document, favouriteAt(i));
         if (node)
             root.AppendChild(node);
     }
     return document.ToString();
-}
-
-// What a store writes. The root's elements are written one after the other between the
-// declaration and the root's start tag, a line each, and its end tag: a long list is written in
-// parts, each a document of its own on a thread of its own, and their elements joined. A part
-// whose root holds nothing ends without the end tag and adds nothing.
-std::string FileText(const std::string& version, const std::vector<App::Favourite>& favourites) {
-    constexpr std::size_t kPart = 1000;
-    if (favourites.size() < 2 * kPart)
-        return DocumentText(version, favourites, 0, favourites.size());
-    std::vector<std::future<std::string>> parts;
-    for (std::size_t begin = 0; begin < favourites.size(); begin += kPart)
-        parts.push_back(std::async(std::launch::async, DocumentText, std::cref(version),
-                                   std::cref(favourites), begin,
-                                   std::min(begin + kPart, favourites.size())));
-    const std::string tail = std::string("</") + kRootName + ">\n";
-    std::string text, emptyPart;
-    for (std::future<std::string>& part : parts) {
-        const std::string written = part.get();
-        const std::size_t declarationEnd = written.find('\n');
-        const std::size_t headEnd = declarationEnd == std::string::npos
-                                        ? declarationEnd
-                                        : written.find('\n', declarationEnd + 1);
-        if (headEnd == std::string::npos)
-            return DocumentText(version, favourites, 0, favourites.size());
-        if (written.size() < tail.size() ||
-            written.compare(written.size() - tail.size(), tail.size(), tail) != 0) {
-            emptyPart = written;
-            continue;
-        }
-        if (text.empty())
-            text.assign(written, 0, headEnd + 1);
-        else if (text.compare(0, headEnd + 1, written, 0, headEnd + 1) != 0)
-            return DocumentText(version, favourites, 0, favourites.size());
-        text.append(written, headEnd + 1, written.size() - tail.size() - headEnd - 1);
-    }
-    return text.empty() ? emptyPart : text + tail;
 }
 
 } // namespace
@@ -287,11 +251,18 @@ void App::ChargeList() {
 }
 
 void App::CheckLoadedTextAhead(std::string text) {
+    std::vector<Favourite> loaded;
+    loaded.reserve(static_cast<std::size_t>(FavouriteCount()));
+    for (int i = 0; i < FavouriteCount(); ++i)
+        loaded.push_back(FavouriteAt(i));
     loadedGeneration_ = listsGeneration_;
-    loadedTextKept_ = std::async(
-        std::launch::async, [version = LongVersion, loaded = Favourites(), text = std::move(text)] {
-            return FileText(version, loaded) == text;
-        });
+    auto sameText = [version = LongVersion, loaded = std::move(loaded), text = std::move(text)] {
+        const auto at = [&loaded](int i) -> const Favourite& {
+            return loaded[static_cast<std::size_t>(i)];
+        };
+        return FileText(version, static_cast<int>(loaded.size()), at) == text;
+    };
+    loadedTextKept_ = std::async(std::launch::async, std::move(sameText));
 }
 
 void App::TakeLoadedTextCheck() {
@@ -311,7 +282,8 @@ void App::SaveList() {
     // Nothing changed since the last load or store, and the file is still the one it left.
     if (fileHoldsLists_ && fw::FileStamp::Of(file->Path()) == storedStamp_)
         return;
-    const std::string text = FileText(LongVersion, Favourites());
+    const std::string text =
+        FileText(LongVersion, FavouriteCount(), [this](int i) { return FavouriteAt(i); });
     const std::size_t hash = std::hash<std::string>{}(text);
     // The same text is not written again over the file that already holds it.
     if (hash != storedHash_ || fw::FileStamp::Of(file->Path()) != storedStamp_ ||

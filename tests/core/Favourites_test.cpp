@@ -361,43 +361,6 @@ TEST_F(FavouritesTest, TheFileIsWrittenOnlyWhenWhatItWouldHoldDiffers) {
     EXPECT_NE(sandbox.Read(FavouritesPath()).find("<everyday>0-0</everyday>"), std::string::npos);
 }
 
-// A long list is written in parts, on threads of their own: the file is the same as one document
-// of all the favourites, also where whole parts have nothing to write.
-TEST_F(FavouritesTest, ALongListIsWrittenAsOneDocumentOfAllItsFavourites) {
-    struct Case {
-        const char* name;
-        std::function<bool(int)> written; // whether favourite i has a source
-    };
-    const Case cases[] = {
-        {"all written", [](int) { return true; }},
-        {"a whole part left out", [](int i) { return i < 1000 || i >= 2000; }},
-        {"only the last written", [](int i) { return i == 2499; }},
-        {"none written", [](int) { return false; }},
-    };
-    std::filesystem::create_directories(sandbox.Data() + "/Quillonbarrow");
-    for (const Case& c : cases) {
-        app->RemoveAllFavourites();
-        for (int i = 0; i < 2500; ++i) {
-            Add("f " + std::to_string(i), "/s" + std::to_string(i), "/t");
-            if (!c.written(i)) {
-                App::Favourite lacking = app->FavouriteAt(i);
-                lacking.Source.clear();
-                app->RemoveFavourite(i);
-                app->AddFavourite(lacking);
-            }
-        }
-        app->SaveList();
-        fw::XmlDocument document;
-        fw::XmlNode root = document.AppendChild(document.CreateElement("Quillonbarrow-Favoris"));
-        root.SetAttribute("version", "1.0.0");
-        for (int i = 0; i < app->FavouriteCount(); ++i) {
-            if (fw::XmlNode node = app->GetXmlNode(document, i))
-                root.AppendChild(node);
-        }
-        EXPECT_EQ(sandbox.Read(FavouritesPath()), document.ToString()) << c.name;
-    }
-}
-
 // Whether a load found what a store writes is worked out beside the start-up, for the lists as
 // loaded: a change made before the first store is written all the same.
 TEST_F(FavouritesTest, AChangeRightAfterLoadingTheProgramsOwnFileIsWritten) {
