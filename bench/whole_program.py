@@ -23,7 +23,7 @@ import tempfile
 import time
 
 from Xlib import X, display
-from Xlib.ext import xtest
+from Xlib.ext import damage, xtest
 
 ENDED = b"Synchronnisation completed : "
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
@@ -83,11 +83,11 @@ class Sandbox:
         env.pop("LC_MESSAGES", None)
         return env
 
-    def write_settings(self, startup_favourite="", two_way=False):
+    def write_settings(self, startup_favourite="", two_way=False, panel_open=False):
         # Sync type, file treatment, notification, start-up favourite, update check, favourites
         # window at start, window top and left, and the rest at their defaults.
-        fields = ["0" if two_way else "1", "0", "False", startup_favourite, "False", "False",
-                  "100", "100", "0", "0", "False"]
+        fields = ["0" if two_way else "1", "0", "False", startup_favourite, "False",
+                  "True" if panel_open else "False", "100", "100", "0", "0", "False"]
         with open(os.path.join(self.config, "Quillonbarrow"), "w") as out:
             out.write("".join(field + "\r" for field in fields))
 
@@ -116,6 +116,12 @@ class Sandbox:
         with open(self.today_log(), "wb") as out:
             out.write(line * (size // len(line) + 1))
 
+    def forget_everything(self):
+        """As before the program's first launch: no settings, favourites or logs."""
+        for folder in (self.config, self.data, self.logs):
+            shutil.rmtree(folder, ignore_errors=True)
+            os.makedirs(folder)
+
     def today_log(self):
         return os.path.join(self.logs, time.strftime("%Y-%m-%d") + ".log")
 
@@ -124,19 +130,30 @@ class Sandbox:
 
 
 class Screen:
-    """The X server, watched for the mapping of top-level windows."""
+    """The X server, watched for the mapping of top-level windows and for what is drawn in them
+    (DAMAGE: each top-level window is watched from its creation, so that no drawing after its
+    mapping goes unseen)."""
 
     def __init__(self):
         self.display = display.Display()
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.pid_atom = self.display.intern_atom("_NET_WM_PID")
+        self.display.damage_query_version()
+        self.damage_event = self.display.extension_event.DamageNotify
+        # A window may be gone before its watch is set up or its properties read.
+        self.display.set_error_handler(lambda *_: None)
         self.display.sync()
         self.drain()
 
     def drain(self):
         while self.display.pending_events():
-            self.display.next_event()
+            event = self.display.next_event()
+            if event.type == X.CreateNotify:
+                self.watch_drawing(event.window)
+
+    def watch_drawing(self, window):
+        window.damage_create(damage.DamageReportNonEmpty)
 
     def pid_of(self, window):
         try:
@@ -160,6 +177,31 @@ class Screen:
                         return moment, event.window
             select.select([self.display.fileno()], [], [], 0.05)
         raise RuntimeError(f"no window of process {pid} was mapped")
+
+    def wait_shown(self, pid, count, timeout=120):
+        """The moments by which count top-level windows of the process (its panels among them)
+        are mapped, and by which each has also drawn into itself since its mapping."""
+        deadline = time.monotonic() + timeout
+        mapped, painted = {}, set()
+        while time.monotonic() < deadline:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                moment = time.monotonic()
+                if event.type == X.CreateNotify:
+                    self.watch_drawing(event.window)
+                elif event.type == X.MapNotify and not event.override:
+                    try:
+                        value = event.window.get_full_property(self.pid_atom, X.AnyPropertyType)
+                    except Exception:
+                        value = None
+                    if value is not None and int(value.value[0]) == pid:
+                        mapped[event.window.id] = moment
+                elif event.type == self.damage_event and event.drawable.id in mapped:
+                    painted.add(event.drawable.id)
+                    if len(painted) >= count:
+                        return sorted(mapped.values())[count - 1], moment
+            select.select([self.display.fileno()], [], [], 0.05)
+        raise RuntimeError(f"{count} windows of process {pid} were not mapped and painted")
 
     def size_of(self, window):
         geometry = window.get_geometry()
@@ -441,21 +483,68 @@ def bare_startup_time(args, screen):
     return mapped - started
 
 
-def startup_benchmark(args, screen, root, label, measured, baseline, pairs, goal):
+def shown_times(screen, command, windows, env=None):
+    """Seconds from the exec to the moment the command's windows are all mapped, and to the moment
+    each has painted too."""
+    screen.drain()
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        mapped, painted = screen.wait_shown(process.pid, windows)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait()
+    return mapped - started, painted - started
+
+
+def program_shown_times(args, screen, sandbox, windows):
+    return shown_times(screen, [os.path.join(args.bundle, "bin/Quillonbarrow")], windows,
+                       env=sandbox.environment())
+
+
+def first_launch_shown_times(args, screen, sandbox):
+    """A first launch: the program writes its default settings, which open the favourites panel
+    beside the main window."""
+    sandbox.forget_everything()
+    return program_shown_times(args, screen, sandbox, windows=2)
+
+
+def bare_shown_times(args, screen):
+    return shown_times(screen, [args.bare], windows=1)
+
+
+def startup_benchmark(args, screen, root, label, measured, baseline, pairs, goal,
+                      painted_too=False):
+    """Each side gives its start-up time or, with painted_too, its times to mapped and to
+    painted: the row takes the first, the line below it tells the second."""
     measured(), baseline()  # page cache and font cache warm for both
     ratios, times = [], {"measured": [], "baseline": []}
+    painted_ratios, painted = [], {"measured": [], "baseline": []}
     for pair in range(pairs):
         order = [("measured", measured), ("baseline", baseline)]
         if not program_first(pair):
             order.reverse()
-        seconds = {}
+        seconds, painted_seconds = {}, {}
         for name, side in order:
-            seconds[name] = side()
+            figures = side()
+            if painted_too:
+                seconds[name], painted_seconds[name] = figures
+                painted[name].append(painted_seconds[name])
+            else:
+                seconds[name] = figures
             times[name].append(seconds[name])
         ratios.append(seconds["measured"] / seconds["baseline"])
-    Report.row(label, ratios, goal,
-               extra=f"median {statistics.median(times['measured']) * 1000:.0f} ms against "
-                     f"{statistics.median(times['baseline']) * 1000:.0f} ms")
+        if painted_too:
+            painted_ratios.append(painted_seconds["measured"] / painted_seconds["baseline"])
+    extra = (f"median {statistics.median(times['measured']) * 1000:.0f} ms against "
+             f"{statistics.median(times['baseline']) * 1000:.0f} ms")
+    if painted_too:
+        extra += (f"; painted too: median {statistics.median(painted_ratios):.3f} (min "
+                  f"{min(painted_ratios):.3f}, max {max(painted_ratios):.3f}), "
+                  f"{statistics.median(painted['measured']) * 1000:.0f} ms against "
+                  f"{statistics.median(painted['baseline']) * 1000:.0f} ms")
+    Report.row(label, ratios, goal, extra=extra)
 
 
 def memory_benchmark(args, screen, root, source, runs, goal_mb):
@@ -547,6 +636,23 @@ def main():
                               "exec to main window mapped / a bare Qt 6 window program",
                               lambda: startup_time(args, screen, empty),
                               lambda: bare_startup_time(args, screen), args.pairs + 2, 1.5)
+            # The first launch's defaults open the favourites panel: both windows count.
+            first = Sandbox(root, "home-first-launch")
+            startup_benchmark(args, screen, root,
+                              "first launch: exec to main window and panel mapped / a bare Qt 6 "
+                              "window",
+                              lambda: first_launch_shown_times(args, screen, first),
+                              lambda: bare_shown_times(args, screen), args.pairs + 2, 1.5,
+                              painted_too=True)
+            full_open = Sandbox(root, "home-favourites-panel")
+            full_open.write_settings(panel_open=True)
+            shutil.copy(os.path.join(full.data, "Saves.xml"), full_open.data)
+            startup_benchmark(args, screen, root,
+                              f"start-up with {args.favourites:,} favourites to windows painted: "
+                              f"the panel open / closed",
+                              lambda: program_shown_times(args, screen, full_open, windows=2)[1],
+                              lambda: program_shown_times(args, screen, full, windows=1)[1],
+                              args.pairs, 1.5)
             startup_benchmark(args, screen, root,
                               f"start-up with {args.favourites:,} favourites / with none",
                               lambda: startup_time(args, screen, full),

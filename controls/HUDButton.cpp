@@ -4,6 +4,7 @@
 #include "controls/mGraphics.h"
 #include "framework/Text.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -13,10 +14,16 @@ const fw::Color kWhite(255, 255, 255);
 HUDButton::HUDButton(fw::Window& window, std::string name) : PushCanvas(window, std::move(name)) {}
 
 void HUDButton::Event_Paint(fw::Graphics& g) {
-    const fw::PicturePtr look = Down                        ? DrawDown()
-                                : (!Active() || !Enabled()) ? DrawDisabled()
-                                                            : DrawNormal();
-    g.DrawPicture(look, 0, 0);
+    const char state = Down ? 'd' : (!Active() || !Enabled()) ? 'x' : 'n';
+    const std::string key = std::string(1, state) + std::to_string(Width()) + "x" +
+                            std::to_string(Height()) + " " + Caption;
+    g.DrawPicture(look_.For(key,
+                            [this, state] {
+                                return state == 'd'   ? DrawDown()
+                                       : state == 'x' ? DrawDisabled()
+                                                      : DrawNormal();
+                            }),
+                  0, 0);
 }
 
 fw::PicturePtr HUDButton::DrawNormal() const {

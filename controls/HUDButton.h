@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PictureMemo.h"
 #include "controls/PushCanvas.h"
 #include "framework/Color.h"
 #include "framework/Picture.h"
@@ -32,4 +33,6 @@ private:
     fw::PicturePtr DrawDisabled() const;
     // A picture of the control's size with its mask; nullptr when the control has no area.
     fw::PicturePtr DrawLook(const Look& look) const;
+
+    PictureMemo look_;
 };

@@ -3,6 +3,7 @@
 #include "framework/Picture.h"
 #include "framework/Text.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,13 +32,25 @@ int HUDToggle::CaptionWidth() const {
 }
 
 void HUDToggle::Event_Paint(fw::Graphics& g) {
+    const std::string key = std::to_string(Value) + std::to_string(Down) +
+                            std::to_string(Enabled()) + std::to_string(g.Width()) + "x" +
+                            std::to_string(g.Height()) + " " + caption_ +
+                            PictureMemo::FilePart(ResourceFile(PictureName(Value, Down)));
+    const fw::PicturePtr& buffer =
+        look_.For(key, [this, &g] { return Compose(g.Width(), g.Height()); });
+    if (!buffer)
+        return;
+    g.DrawPicture(buffer, RightAlign ? buffer->Width() - kCaptionLeft - CaptionWidth() : 0, 0);
+}
+
+fw::PicturePtr HUDToggle::Compose(int width, int height) const {
     fw::PicturePtr box = fw::OpenAsPictureWithMask(ResourceFile(PictureName(Value, Down)), 0.0);
     if (!box)
-        return;
+        return nullptr;
     fw::PicturePtr fade = fw::NewPicture(box->Width(), box->Height(), 32);
-    fw::PicturePtr buffer = NewTransparentPicture(g.Width(), g.Height());
+    fw::PicturePtr buffer = NewTransparentPicture(width, height);
     if (!fade || !buffer)
-        return;
+        return nullptr;
     fw::Graphics& fadeMask = fade->Mask(true)->Graphics();
     fadeMask.ForeColor = Enabled() ? kWhite : kDisabledGrey;
     fadeMask.FillRect(0, 0, fade->Width(), fade->Height());
@@ -45,21 +58,19 @@ void HUDToggle::Event_Paint(fw::Graphics& g) {
     fw::Graphics& colour = buffer->Graphics();
     fw::Graphics& mask = buffer->Mask(true)->Graphics();
 
-    const int boxTop = static_cast<int>(fw::ToInteger((g.Height() - box->Height()) / 2.0));
+    const int boxTop = static_cast<int>(fw::ToInteger((height - box->Height()) / 2.0));
     colour.DrawPicture(box, kPictureLeft, boxTop);
     mask.DrawPicture(box->Mask(true), kPictureLeft, boxTop);
     mask.DrawPicture(fade, kPictureLeft, boxTop);
 
     StyleCaption(colour, mask);
     colour.ForeColor = kWhite;
-    const int captionWidth = static_cast<int>(fw::ToInteger(colour.StringWidth(caption_)));
     colour.DrawString(caption_, kCaptionLeft,
-                      static_cast<int>(fw::ToInteger((g.Height() - 13) / 2.0 + 9.0)));
+                      static_cast<int>(fw::ToInteger((height - 13) / 2.0 + 9.0)));
     mask.ForeColor = Enabled() ? kBlack : kDisabledGrey;
     mask.DrawString(caption_, kCaptionLeft,
-                    static_cast<int>(fw::ToInteger((g.Height() - 13) / 2.0 + 10.0)));
-
-    g.DrawPicture(buffer, RightAlign ? buffer->Width() - kCaptionLeft - captionWidth : 0, 0);
+                    static_cast<int>(fw::ToInteger((height - 13) / 2.0 + 10.0)));
+    return buffer;
 }
 
 void HUDToggle::Event_MouseUp(int x, int y) {

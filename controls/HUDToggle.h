@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/HUDPressCanvas.h"
+#include "controls/PictureMemo.h"
 #include "framework/Graphics.h"
 
 #include <functional>
@@ -37,5 +38,9 @@ protected:
     void Event_MouseUp(int x, int y) override;
 
 private:
+    // The state picture and the caption, composed: transparent around them.
+    fw::PicturePtr Compose(int width, int height) const;
+
     std::string caption_;
+    PictureMemo look_;
 };

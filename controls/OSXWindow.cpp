@@ -92,9 +92,9 @@ void OSXWindow::EnableScreenUpdates() {
     LastErrorCode = 0;
 }
 
-// No shadow server here: a repaint gives the shadow the shape just drawn.
+// A compositing manager takes the shadow from what the window shows, as soon as it shows it:
+// there is nothing to recompute, and what was just drawn is not drawn again.
 void OSXWindow::InvalidateShadow() {
-    Refresh(false);
     LastErrorCode = 0;
 }
 

@@ -113,4 +113,16 @@ private:
                    const ScrollBarGeometry& geometry) const;
     void DrawStripes(fw::Graphics& g, bool scrollBarShown) const;
     void DrawRows(fw::Graphics& g, bool scrollBarShown) const;
+
+    // The veil of stripes laid over the list, made once for each size, row height and parity of
+    // the first row shown: it depends on nothing else.
+    struct StripeLayer {
+        int width = -1;
+        int height = -1;
+        int rowHeight = -1;
+        bool oddFirst = false;
+        fw::PicturePtr picture;
+    };
+    mutable StripeLayer stripes_;
+    const fw::PicturePtr& StripeLayerFor(int width, int height) const;
 };

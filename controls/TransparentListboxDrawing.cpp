@@ -155,12 +155,22 @@ void TransparentListbox::DrawThumb(fw::Graphics& g, const ScrollBarPieces& piece
 }
 
 void TransparentListbox::DrawStripes(fw::Graphics& g, bool scrollBarShown) const {
-    const int h = Height();
     const int width = scrollBarShown ? Width() - TrackWidth - 1 : Width();
+    if (const fw::PicturePtr& layer = StripeLayerFor(width, Height()))
+        g.DrawPicture(layer, 0, 0);
+}
+
+const fw::PicturePtr& TransparentListbox::StripeLayerFor(int width, int h) const {
+    const bool oddFirst = ScrollingIndex % 2 != 0;
+    StripeLayer& cached = stripes_;
+    if (cached.width == width && cached.height == h && cached.rowHeight == RowHeight &&
+        cached.oddFirst == oddFirst)
+        return cached.picture;
+    cached = {width, h, RowHeight, oddFirst, nullptr};
     fw::PicturePtr layer = fw::NewPicture(width, h, 32);
     fw::PicturePtr stripes = fw::NewPicture(width, h, 32);
     if (!layer || !stripes)
-        return;
+        return cached.picture;
     FillAll(stripes, White);
     fw::PicturePtr stripeMask = stripes->Mask(true);
     fw::Graphics& mask = stripeMask->Graphics();
@@ -172,7 +182,8 @@ void TransparentListbox::DrawStripes(fw::Graphics& g, bool scrollBarShown) const
     }
     FillAll(layer, Black);
     layer->Mask(true)->Graphics().DrawPicture(stripes, 0, 0);
-    g.DrawPicture(layer, 0, 0);
+    cached.picture = layer;
+    return cached.picture;
 }
 
 void TransparentListbox::DrawRows(fw::Graphics& g, bool scrollBarShown) const {

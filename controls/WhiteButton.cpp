@@ -3,6 +3,7 @@
 #include "framework/Picture.h"
 #include "framework/Text.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -22,6 +23,8 @@ constexpr Look kPressed{"-Down", fw::Color(42, 42, 42)};
 constexpr Look kDisabled{"-Disabled", fw::Color(134, 134, 134)};
 constexpr Look kNormal{"", fw::Color(47, 47, 47)};
 
+constexpr const char* kSlices[] = {"Left-Left", "middle", "Right-Right"};
+
 } // namespace
 
 WhiteButton::WhiteButton(fw::Window& window, std::string name)
@@ -30,19 +33,35 @@ WhiteButton::WhiteButton(fw::Window& window, std::string name)
 void WhiteButton::Event_Paint(fw::Graphics& g) {
     const Look& look = Down ? kPressed : (!Active() || !Enabled()) ? kDisabled : kNormal;
     g.ForeColor = look.caption;
+    std::string key = std::string(look.suffix) + " " + std::to_string(g.Width()) + "x" +
+                      std::to_string(g.Height());
+    for (const char* slice : kSlices)
+        key += PictureMemo::FilePart(SliceFile(slice, look.suffix));
+    g.DrawPicture(look_.For(key, [&] { return Compose(look.suffix, g.Width(), g.Height()); }), 0,
+                  0);
 
-    fw::PicturePtr button = NewTransparentPicture(g.Width(), g.Height());
+    g.TextFont = "System";
+    g.TextSize = kCaptionSize;
+    const auto x = fw::ToInteger((Width() - g.StringWidth(Caption)) / 2.0);
+    const auto y = fw::ToInteger((Height() - kCaptionSize) / 2.0 + kCaptionAscent);
+    g.DrawString(Caption, static_cast<int>(x), static_cast<int>(y));
+}
+
+fw::FolderItemPtr WhiteButton::SliceFile(const std::string& slice, const std::string& suffix) {
+    const fw::FolderItemPtr folder = ResourceFile("DividedButton");
+    return folder ? folder->Child(slice + suffix + ".png") : nullptr;
+}
+
+// The button's three slices, each from its picture file of the look, the middle one stretched.
+fw::PicturePtr WhiteButton::Compose(const std::string& suffix, int width, int height) const {
+    fw::PicturePtr button = NewTransparentPicture(width, height);
     if (!button)
-        return;
-    const int width = button->Width();
-    const int height = button->Height();
+        return nullptr;
     fw::Graphics& colour = button->Graphics();
     fw::Graphics& mask = button->Mask(true)->Graphics();
 
-    const fw::FolderItemPtr folder = ResourceFile("DividedButton");
     auto slice = [&](const std::string& name, auto draw) {
-        const fw::FolderItemPtr file =
-            folder ? folder->Child(name + look.suffix + ".png") : nullptr;
+        const fw::FolderItemPtr file = SliceFile(name, suffix);
         if (fw::PicturePtr picture = fw::OpenAsPicture(file, 0.0))
             draw(colour, picture);
         if (fw::PicturePtr shape = fw::OpenAsPictureWithMask(file, 0.0))
@@ -56,11 +75,5 @@ void WhiteButton::Event_Paint(fw::Graphics& g) {
     slice("Right-Right", [&](fw::Graphics& to, const fw::PicturePtr& p) {
         to.DrawPicture(p, width - kCapWidth, 0);
     });
-    g.DrawPicture(button, 0, 0);
-
-    g.TextFont = "System";
-    g.TextSize = kCaptionSize;
-    const auto x = fw::ToInteger((Width() - g.StringWidth(Caption)) / 2.0);
-    const auto y = fw::ToInteger((Height() - kCaptionSize) / 2.0 + kCaptionAscent);
-    g.DrawString(Caption, static_cast<int>(x), static_cast<int>(y));
+    return button;
 }

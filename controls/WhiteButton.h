@@ -1,6 +1,9 @@
 #pragma once
 
+#include "controls/PictureMemo.h"
 #include "controls/PushCanvas.h"
+#include "framework/FolderItem.h"
+#include "framework/Picture.h"
 
 #include <string>
 
@@ -15,4 +18,12 @@ public:
 
 protected:
     void Event_Paint(fw::Graphics& g) override;
+
+private:
+    // The picture file of a slice in the look whose pictures end with suffix.
+    static fw::FolderItemPtr SliceFile(const std::string& slice, const std::string& suffix);
+    // The button without its caption, in that look.
+    fw::PicturePtr Compose(const std::string& suffix, int width, int height) const;
+
+    PictureMemo look_;
 };

@@ -5,6 +5,7 @@
 #include "framework/FolderItem.h"
 #include "framework/Xml.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     void LoadPrefs();
     void TranslateMenus();
     fw::XmlNode GetXmlNode(fw::XmlDocument& document, int index);
+    // The favourite's element in the document; nil for one without a source or a target.
+    static fw::XmlNode XmlNodeOf(fw::XmlDocument& document, const Favourite& favourite);
     void ReadXmlNode(const fw::XmlNode& node);
 
     // The folder of the favourites file and the favourite pair files.
@@ -88,4 +91,16 @@ private:
     fw::FileStamp storedStamp_;
     // The text of the file as last loaded or stored.
     std::size_t storedHash_ = 0;
+    // Counts the changes of the lists.
+    unsigned long listsGeneration_ = 0;
+    void ListsChanged();
+    // Whether a store would write the very text that the last load found, worked out on a thread
+    // of its own from a copy of the lists as loaded (their generation beside it), so that the
+    // first store after the start-up need not build the text again to find it the same.
+    std::future<bool> loadedTextKept_;
+    unsigned long loadedGeneration_ = 0;
+    void CheckLoadedTextAhead(std::string text);
+    // Settles the check above: the file holds the lists when it found so and they have not
+    // changed since.
+    void TakeLoadedTextCheck();
 };

@@ -15,6 +15,11 @@ template <class T> void EraseAt(std::vector<T>& list, int i) {
 
 } // namespace
 
+void App::ListsChanged() {
+    fileHoldsLists_ = false;
+    ++listsGeneration_;
+}
+
 int App::FavouriteCount() const {
     return static_cast<int>(SaveNames.size());
 }
@@ -59,7 +64,7 @@ int App::AddFavourite(Favourite&& favourite) {
     StandartMethods::AutoSyncMode.push_back(favourite.AutoSyncMode);
     StandartMethods::EveryHours.push_back(favourite.EveryHours);
     StandartMethods::EveryDay.push_back(std::move(favourite.EveryDay));
-    fileHoldsLists_ = false;
+    ListsChanged();
     return FavouriteCount() - 1;
 }
 
@@ -72,7 +77,7 @@ bool App::RemoveFavourite(int i) {
         EraseAt(*list, i);
     EraseAt(StandartMethods::AutoSyncMode, i);
     EraseAt(StandartMethods::EveryHours, i);
-    fileHoldsLists_ = false;
+    ListsChanged();
     return true;
 }
 
@@ -82,7 +87,7 @@ bool App::RenameFavourite(int i, const std::string& name) {
     std::string& stored = SaveNames[static_cast<std::size_t>(i)];
     if (stored != name) {
         stored = name;
-        fileHoldsLists_ = false;
+        ListsChanged();
     }
     return true;
 }
@@ -97,7 +102,7 @@ bool App::RescheduleFavourite(int i, int autoSyncMode, int everyHours,
         StandartMethods::AutoSyncMode[n] = autoSyncMode;
         StandartMethods::EveryHours[n] = everyHours;
         StandartMethods::EveryDay[n] = everyDay;
-        fileHoldsLists_ = false;
+        ListsChanged();
     }
     return true;
 }
@@ -113,5 +118,5 @@ void App::RemoveAllFavourites() {
     StandartMethods::AutoSyncMode.clear();
     StandartMethods::EveryDay.clear();
     StandartMethods::EveryHours.clear();
-    fileHoldsLists_ = false;
+    ListsChanged();
 }

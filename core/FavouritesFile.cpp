@@ -175,6 +175,21 @@ private:
     std::vector<std::pair<Field, std::string>> steps_;
 };
 
+// The favourites file's text for count favourites, favourite i given by favouriteAt(i), from a
+// program of that version: what a store writes.
+template <class FavouriteAt>
+std::string FileText(const std::string& version, int count, const FavouriteAt& favouriteAt) {
+    fw::XmlDocument document;
+    fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));
+    root.SetAttribute("version", version);
+    for (int i = 0; i < count; ++i) {
+        fw::XmlNode node = App::XmlNodeOf(document, favouriteAt(i));
+        if (node)
+            root.AppendChild(node);
+    }
+    return document.ToString();
+}
+
 } // namespace
 
 void App::ReadFavouritesAhead() {
@@ -194,6 +209,7 @@ void App::ChargeList() {
     ReadFile read;
     if (ReadAhead().valid())
         read = ReadAhead().get();
+    TakeLoadedTextCheck();
     RemoveAllFavourites();
     storedStamp_ = {};
     unreadableFileInPlace_ = false;
@@ -230,7 +246,31 @@ void App::ChargeList() {
     if (stamp == fw::FileStamp::Of(file->Path())) {
         storedStamp_ = stamp;
         storedHash_ = std::hash<std::string>{}(text);
+        CheckLoadedTextAhead(std::move(read.text));
     }
+}
+
+void App::CheckLoadedTextAhead(std::string text) {
+    std::vector<Favourite> loaded;
+    loaded.reserve(static_cast<std::size_t>(FavouriteCount()));
+    for (int i = 0; i < FavouriteCount(); ++i)
+        loaded.push_back(FavouriteAt(i));
+    loadedGeneration_ = listsGeneration_;
+    auto sameText = [version = LongVersion, loaded = std::move(loaded), text = std::move(text)] {
+        const auto at = [&loaded](int i) -> const Favourite& {
+            return loaded[static_cast<std::size_t>(i)];
+        };
+        return FileText(version, static_cast<int>(loaded.size()), at) == text;
+    };
+    loadedTextKept_ = std::async(std::launch::async, std::move(sameText));
+}
+
+void App::TakeLoadedTextCheck() {
+    if (!loadedTextKept_.valid())
+        return;
+    const bool kept = loadedTextKept_.get();
+    if (kept && loadedGeneration_ == listsGeneration_)
+        fileHoldsLists_ = true;
 }
 
 void App::SaveList() {
@@ -238,18 +278,12 @@ void App::SaveList() {
     if (!folder || unreadableFileInPlace_)
         return;
     const fw::FolderItemPtr file = folder->Child(kFileName);
-    // Nothing changed since the last store, and the file is still the one it left.
+    TakeLoadedTextCheck();
+    // Nothing changed since the last load or store, and the file is still the one it left.
     if (fileHoldsLists_ && fw::FileStamp::Of(file->Path()) == storedStamp_)
         return;
-    fw::XmlDocument document;
-    fw::XmlNode root = document.AppendChild(document.CreateElement(kRootName));
-    root.SetAttribute("version", LongVersion);
-    for (int i = 0; i < FavouriteCount(); ++i) {
-        fw::XmlNode node = GetXmlNode(document, i);
-        if (node)
-            root.AppendChild(node);
-    }
-    const std::string text = document.ToString();
+    const std::string text =
+        FileText(LongVersion, FavouriteCount(), [this](int i) { return FavouriteAt(i); });
     const std::size_t hash = std::hash<std::string>{}(text);
     // The same text is not written again over the file that already holds it.
     if (hash != storedHash_ || fw::FileStamp::Of(file->Path()) != storedStamp_ ||
@@ -265,7 +299,10 @@ void App::SaveList() {
 }
 
 fw::XmlNode App::GetXmlNode(fw::XmlDocument& document, int index) {
-    const Favourite favourite = FavouriteAt(index);
+    return XmlNodeOf(document, FavouriteAt(index));
+}
+
+fw::XmlNode App::XmlNodeOf(fw::XmlDocument& document, const Favourite& favourite) {
     // A favourite whose name was cleared in the editor is kept: leaving it out would lose it at
     // the next start.
     if (favourite.Source.empty() || favourite.Target.empty())

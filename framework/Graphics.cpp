@@ -289,37 +289,57 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int width, i
         return;
     const int count = lastColumn - firstColumn;
 
-    // Drawn at its own width, a row of the picture is laid over as it stands.
+    // Drawn at its own width, a row of the picture is laid over as it stands: only a scaled
+    // row gathers its colours, and only a masked one its opacities.
     const int firstSource = sourceOf(firstColumn, width, sourceX, sourceWidth);
-    const bool direct = width == sourceWidth && mask.isNull();
-    std::vector<int> columns(static_cast<size_t>(direct ? 0 : count));
+    const bool ownWidth = width == sourceWidth;
+    std::vector<int> columns(static_cast<size_t>(ownWidth ? 0 : count));
     for (int k = 0; k < static_cast<int>(columns.size()); ++k)
         columns[k] = sourceOf(firstColumn + k, width, sourceX, sourceWidth);
     std::vector<QRgb> colours(columns.size());
-    std::vector<std::uint8_t> opacities(mask.isNull() ? 0 : columns.size());
+    std::vector<std::uint8_t> opacities(mask.isNull() ? 0 : static_cast<size_t>(count));
+    // A row whose mask is wholly black is laid over as it stands, one wholly white not at all.
+    enum class Veil { None, Opaque, Transparent, Mixed };
+    Veil veil = Veil::None;
     int gatheredRow = -1;
     for (int j = firstRow; j < lastRow; ++j) {
         const int sourceRow = sourceOf(j, height, sourceY, sourceHeight);
         if (sourceRow < 0 || sourceRow >= colour.height())
             continue;
         const QRgb* colourRow = reinterpret_cast<const QRgb*>(colour.constScanLine(sourceRow));
-        if (direct) {
-            surface.BlendRow(y + j, x + firstColumn, count, colourRow + firstSource, nullptr);
-            continue;
-        }
         if (sourceRow != gatheredRow) {
-            for (int k = 0; k < count; ++k)
-                colours[k] = colourRow[columns[k]];
+            if (!ownWidth) {
+                for (int k = 0; k < count; ++k)
+                    colours[k] = colourRow[columns[k]];
+            }
             if (!mask.isNull()) {
                 const QRgb* maskRow = reinterpret_cast<const QRgb*>(mask.constScanLine(sourceRow));
-                for (int k = 0; k < count; ++k)
-                    opacities[k] =
-                        static_cast<std::uint8_t>(255 - internal::GreyOf(maskRow[columns[k]]));
+                if (ownWidth) {
+                    maskRow += firstSource;
+                    for (int k = 0; k < count; ++k)
+                        opacities[k] =
+                            static_cast<std::uint8_t>(255 - internal::GreyOf(maskRow[k]));
+                } else {
+                    for (int k = 0; k < count; ++k)
+                        opacities[k] =
+                            static_cast<std::uint8_t>(255 - internal::GreyOf(maskRow[columns[k]]));
+                }
+                int opaque = 0, transparent = 0;
+                for (int k = 0; k < count; ++k) {
+                    opaque += opacities[k] == 255;
+                    transparent += opacities[k] == 0;
+                }
+                veil = opaque == count        ? Veil::Opaque
+                       : transparent == count ? Veil::Transparent
+                                              : Veil::Mixed;
             }
             gatheredRow = sourceRow;
         }
-        surface.BlendRow(y + j, x + firstColumn, count, colours.data(),
-                         opacities.empty() ? nullptr : opacities.data());
+        if (veil == Veil::Transparent)
+            continue;
+        surface.BlendRow(y + j, x + firstColumn, count,
+                         ownWidth ? colourRow + firstSource : colours.data(),
+                         veil == Veil::Mixed ? opacities.data() : nullptr);
     }
 }
 

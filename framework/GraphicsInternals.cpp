@@ -6,6 +6,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+#include <utility>
+#include <vector>
+
 namespace fw::internal {
 
 std::unique_ptr<Graphics> GraphicsOn(QImage* image, bool clearsToTransparent) {
@@ -30,6 +33,49 @@ QImage ToImage(const Picture& picture) {
         }
     }
     return image;
+}
+
+QRegion DarkPartOf(const Picture& mask) {
+    const Picture::Impl& data = mask.Internals();
+    const QImage& colours = data.colour;
+    const QImage* veil = data.mask ? &data.mask->Internals().colour : nullptr;
+    // Each row's runs of dark pixels; rows alike in a row make one band of rectangles.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> band, runs;
+    int bandTop = 0;
+    const auto closeBand = [&](int bottom) {
+        for (const auto& [left, right] : band)
+            rects.emplace_back(QPoint(left, bandTop), QPoint(right, bottom));
+    };
+    const int width = colours.width();
+    const int height = colours.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        const QRgb* veilRow =
+            veil ? reinterpret_cast<const QRgb*>(veil->constScanLine(y)) : nullptr;
+        runs.clear();
+        for (int x = 0; x < width; ++x) {
+            QRgb pixel = row[x];
+            // As the picture shows over black where a mask of its own veils it.
+            if (veilRow)
+                pixel = qPremultiply((QRgb(255 - GreyOf(veilRow[x])) << 24) | (pixel & 0xFFFFFFu));
+            if (GreyOf(pixel) >= 128)
+                continue;
+            if (!runs.empty() && runs.back().second == x - 1)
+                runs.back().second = x;
+            else
+                runs.emplace_back(x, x);
+        }
+        if (y > 0 && runs == band)
+            continue;
+        closeBand(y - 1);
+        band.swap(runs);
+        bandTop = y;
+    }
+    closeBand(height - 1);
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
 }
 
 PicturePtr FromImage(const QImage& image) {

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ std::unique_ptr<Graphics> GraphicsOn(QImage* image, bool clearsToTransparent);
 
 // The picture as a premultiplied ARGB image, its mask as alpha.
 QImage ToImage(const Picture& picture);
+// The pixels of a mask that are darker than middle grey: its opaque part.
+QRegion DarkPartOf(const Picture& mask);
 // A picture with the image's colours and its alpha as the mask.
 PicturePtr FromImage(const QImage& image);
 

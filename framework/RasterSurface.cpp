@@ -24,29 +24,41 @@ QRgb Opaque(Color color) {
     return 0xFF000000u | color.Hex();
 }
 
-// Source-over of an opaque colour at opacity a (1 to 254) onto a destination pixel. The
-// arithmetic works on straight colours, so that an opaque destination gets exactly
+// Source-over of an opaque colour at opacity a (1 to 254) onto an opaque pixel: exactly
 // (s * a + d * (255 - a)) / 255, the fraction dropped.
-template <Kind kind> QRgb Over(QRgb destination, QRgb source, int a) {
-    const int s[3] = {qRed(source), qGreen(source), qBlue(source)};
+inline QRgb OverOpaque(QRgb destination, QRgb source, int a) {
+    const int rest = 255 - a;
+    return qRgb((qRed(source) * a + qRed(destination) * rest) / 255,
+                (qGreen(source) * a + qGreen(destination) * rest) / 255,
+                (qBlue(source) * a + qBlue(destination) * rest) / 255);
+}
+
+// The same onto any destination pixel. The arithmetic works on straight colours, so that an
+// opaque destination gets the opaque result above.
+template <Kind kind> inline QRgb Over(QRgb destination, QRgb source, int a) {
     if constexpr (kind == Kind::Opaque) {
-        const int d[3] = {qRed(destination), qGreen(destination), qBlue(destination)};
-        int out[3];
-        for (int i = 0; i < 3; ++i)
-            out[i] = (s[i] * a + d[i] * (255 - a)) / 255;
-        return qRgb(out[0], out[1], out[2]);
+        return OverOpaque(destination, source, a);
     } else {
         const int destinationAlpha = qAlpha(destination);
+        const int s[3] = {qRed(source), qGreen(source), qBlue(source)};
+        // Over nothing the source stands alone; over an opaque pixel the sum below reduces to
+        // the opaque case. Both give the same value as the general sum, without its divisions.
+        if (destinationAlpha == 0) {
+            const QRgb result = qRgba(s[0], s[1], s[2], a);
+            return kind == Kind::Premultiplied ? qPremultiply(result) : result;
+        }
+        if (destinationAlpha == 255)
+            return OverOpaque(destination, source, a);
         const QRgb straight =
             kind == Kind::Premultiplied ? qUnpremultiply(destination) : destination;
         const int d[3] = {qRed(straight), qGreen(straight), qBlue(straight)};
         const int rest = destinationAlpha * (255 - a);
-        const int total = a * 255 + rest;
+        const unsigned total = static_cast<unsigned>(a * 255 + rest);
+        // Each sum is below 2 * 255^3: it fits in 32 bits.
         int out[3];
         for (int i = 0; i < 3; ++i)
-            out[i] = static_cast<int>(
-                (static_cast<long>(s[i]) * a * 255 + static_cast<long>(d[i]) * rest) / total);
-        const QRgb result = qRgba(out[0], out[1], out[2], total / 255);
+            out[i] = static_cast<int>(static_cast<unsigned>(s[i] * a * 255 + d[i] * rest) / total);
+        const QRgb result = qRgba(out[0], out[1], out[2], static_cast<int>(total / 255));
         return kind == Kind::Premultiplied ? qPremultiply(result) : result;
     }
 }

@@ -11,7 +11,6 @@
 #include "framework/WindowWidget.h"
 #include "framework/WindowWidgetAccess.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -391,10 +390,8 @@ void Window::SetShape(const PicturePtr& mask) {
         impl_->widget->clearMask();
         return;
     }
-    // A bitmap's black is in the shape, as the mask's black is opaque.
-    const QImage grey = internal::ToImage(*mask).convertToFormat(QImage::Format_Grayscale8);
-    impl_->widget->setMask(QBitmap::fromImage(
-        grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly)));
+    // The mask's black is opaque: the dark part is the shape.
+    impl_->widget->setMask(internal::DarkPartOf(*mask));
 }
 
 void Window::SetShadow(bool shadow) {

@@ -140,15 +140,23 @@ TEST_P(OSXWindowDrawerTest, OpensTheDrawerOnTheEdgeAskedFor) {
 INSTANTIATE_TEST_SUITE_P(Edges, OSXWindowDrawerTest, ::testing::ValuesIn(kDrawerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OSXWindowTest, ShadowAndShapeUpdatesRepaintTheWindow) {
+// A new shape is drawn anew; the shadow follows what the window shows by itself, so what the
+// window painted stands.
+TEST_F(OSXWindowTest, ShapeUpdatesRepaintTheWindowShadowUpdatesLeaveItsPainting) {
     PaintCountingWindow& window = OpenWindow();
-    for (void (OSXWindow::*update)() :
-         {&OSXWindow::InvalidateShadow, &OSXWindow::ReshapeCustomWindow}) {
+    const struct {
+        const char* name;
+        void (OSXWindow::*update)();
+        bool repaints;
+    } updates[] = {{"ReshapeCustomWindow", &OSXWindow::ReshapeCustomWindow, true},
+                   {"InvalidateShadow", &OSXWindow::InvalidateShadow, false}};
+    for (const auto& update : updates) {
+        window.Refresh(true);
         const int before = window.paints;
         window.LastErrorCode = -50;
-        (window.*update)();
-        EXPECT_GT(window.paints, before);
-        EXPECT_EQ(window.LastErrorCode, 0);
+        (window.*update.update)();
+        EXPECT_EQ(window.paints > before, update.repaints) << update.name;
+        EXPECT_EQ(window.LastErrorCode, 0) << update.name;
     }
 }
 

@@ -361,6 +361,37 @@ TEST_F(FavouritesTest, TheFileIsWrittenOnlyWhenWhatItWouldHoldDiffers) {
     EXPECT_NE(sandbox.Read(FavouritesPath()).find("<everyday>0-0</everyday>"), std::string::npos);
 }
 
+// Whether a load found what a store writes is worked out beside the start-up, for the lists as
+// loaded: a change made before the first store is written all the same.
+TEST_F(FavouritesTest, AChangeRightAfterLoadingTheProgramsOwnFileIsWritten) {
+    struct Change {
+        const char* name;
+        std::function<void(App&)> make;
+        const char* held; // in the file after the store
+    };
+    const Change changes[] = {
+        {"rename", [](App& a) { a.RenameFavourite(0, "renamed"); }, "nom=\"renamed\""},
+        {"reschedule", [](App& a) { a.RescheduleFavourite(0, 1, 4, "0-0"); },
+         "<everyhours>4</everyhours>"},
+        {"add", [](App& a) { a.AddFavourite(a.FavouriteAt(0)); }, "</sauvegarde>\n  <sauvegarde"},
+        {"remove", [](App& a) { a.RemoveFavourite(0); },
+         "<Quillonbarrow-Favoris version=\"1.0.0\"/>"},
+    };
+    std::filesystem::create_directories(sandbox.Data() + "/Quillonbarrow");
+    for (const Change& change : changes) {
+        app->RemoveAllFavourites();
+        Add("first", "/a", "/b");
+        app->SaveList();
+        app->ChargeList();
+        ASSERT_EQ(app->FavouriteCount(), 1) << change.name;
+        change.make(*app);
+        app->SaveList();
+        EXPECT_NE(sandbox.Read(FavouritesPath()).find(change.held), std::string::npos)
+            << change.name << ":\n"
+            << sandbox.Read(FavouritesPath());
+    }
+}
+
 } // namespace
 
 namespace {

@@ -569,4 +569,36 @@ TEST(GraphicsTest, OnAControlClearingMakesTransparentAndPicturesKeepTheirOpacity
     EXPECT_EQ(painted->Pixel(5, 1), fw::RGB(200, 10, 30));
 }
 
+// Over a pixel that is partly transparent itself: a = 187 over 187 gives 187 + 187 * 68 / 255 of
+// opacity, and the colours mix by the shares of the two.
+TEST(GraphicsTest, OnAControlAPictureOverAPartlyTransparentPixelAddsItsOpacity) {
+    const auto veilOf = [](int grey) {
+        PicturePtr veil = fw::NewPicture(2, 2, 32);
+        veil->Graphics().ForeColor = fw::RGB(grey, grey, grey);
+        veil->Graphics().FillRect(0, 0, 2, 2);
+        veil->Mask(true)->Graphics().ForeColor = fw::RGB(68, 68, 68);
+        veil->Mask(true)->Graphics().FillRect(0, 0, 2, 2);
+        return veil;
+    };
+    const PicturePtr light = veilOf(200);
+    const PicturePtr dark = veilOf(20);
+
+    SurfaceWindow window;
+    window.canvas.Paint = [&](Graphics& g) {
+        g.ClearRect(0, 0, 6, 2);
+        g.DrawPicture(light, 0, 0);
+        g.DrawPicture(dark, 1, 0); // column 1 over the light veil, column 2 over nothing
+    };
+    window.canvas.Refresh(true);
+    PicturePtr painted = window.canvas.LastPaint();
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->Opacity(0, 0), 187);
+    EXPECT_NEAR(painted->Pixel(0, 0).Red, 200, 1);
+    EXPECT_EQ(painted->Opacity(1, 0), 236);
+    EXPECT_NEAR(painted->Pixel(1, 0).Red, 57, 1) << "(20 * 255 + 200 * 68) / 323";
+    EXPECT_EQ(painted->Opacity(2, 0), 187);
+    EXPECT_NEAR(painted->Pixel(2, 0).Red, 20, 1);
+    EXPECT_EQ(painted->Opacity(3, 0), 0);
+}
+
 } // namespace

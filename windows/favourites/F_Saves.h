@@ -12,6 +12,7 @@
 #include "framework/EditField.h"
 #include "framework/Graphics.h"
 #include "framework/MenuItem.h"
+#include "framework/Picture.h"
 #include "framework/StaticText.h"
 #include "framework/Thread.h"
 #include "framework/Timer.h"
@@ -138,4 +139,15 @@ private:
     static std::string TimeText(const std::string& everyDay);
     // Brings an hour or a minute typed beyond the day's range into it.
     void BringTimeIntoRange();
+
+    // The bottom bar's two veiled pictures, made once for the bar's size: they depend on
+    // nothing else.
+    struct BottomBarPictures {
+        int width = -1;
+        int height = -1;
+        fw::PicturePtr band;     // the faint band with the body's round bottom corners
+        fw::PicturePtr topStrip; // the strip along the top, veiled once more
+    };
+    BottomBarPictures bottomBar_;
+    const BottomBarPictures& BottomBarPicturesFor(int width, int height);
 };

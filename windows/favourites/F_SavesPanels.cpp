@@ -20,14 +20,25 @@ void F_Saves::Canvas3_Paint(fw::Graphics& g) {
 // A faint black band with square top corners and the body's round bottom ones, under a light
 // line along its top.
 void F_Saves::Canvas2_Paint(fw::Graphics& g) {
-    const int W = g.Width();
-    const int H = g.Height();
+    const BottomBarPictures& bar = BottomBarPicturesFor(g.Width(), g.Height());
+    if (!bar.band || !bar.topStrip)
+        return;
+    g.DrawPicture(bar.band, 0, 0);
+    g.DrawPicture(bar.topStrip, 0, 0);
+    g.ForeColor = kTopLine;
+    g.DrawLine(0, 0, g.Width(), 0);
+}
+
+const F_Saves::BottomBarPictures& F_Saves::BottomBarPicturesFor(int W, int H) {
+    if (bottomBar_.width == W && bottomBar_.height == H)
+        return bottomBar_;
+    bottomBar_ = {W, H, nullptr, nullptr};
     fw::PicturePtr a = fw::NewPicture(W, H, 32);
     fw::PicturePtr b = fw::NewPicture(W, H, 32);
     fw::PicturePtr c = fw::NewPicture(W, kTopStrip, 32);
     fw::PicturePtr d = fw::NewPicture(W, kTopStrip, 32);
     if (!a || !b || !c || !d)
-        return;
+        return bottomBar_;
 
     b->Graphics().ForeColor = fw::RGB(255, 255, 255);
     b->Graphics().FillRoundRect(0, 0, W, H, kCornerOval, kCornerOval);
@@ -41,7 +52,6 @@ void F_Saves::Canvas2_Paint(fw::Graphics& g) {
     aMask.DrawPicture(b, 0, 0);
     a->Graphics().ClearRect(0, 0, W, kTopStrip);
     aMask.ClearRect(0, 0, W, kTopStrip);
-    g.DrawPicture(a, 0, 0);
 
     d->Graphics().ForeColor = fw::RGB(255, 255, 255);
     d->Graphics().FillRect(0, 0, W, kTopStrip);
@@ -51,8 +61,8 @@ void F_Saves::Canvas2_Paint(fw::Graphics& g) {
     c->Graphics().ForeColor = fw::RGB(0, 0, 0);
     c->Graphics().FillRect(0, 0, W, kTopStrip);
     c->Mask(true)->Graphics().DrawPicture(d, 0, 0);
-    g.DrawPicture(c, 0, 0);
 
-    g.ForeColor = kTopLine;
-    g.DrawLine(0, 0, W, 0);
+    bottomBar_.band = a;
+    bottomBar_.topStrip = c;
+    return bottomBar_;
 }
