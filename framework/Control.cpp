@@ -109,6 +109,8 @@ bool Control::Active() const {
 }
 
 void Control::Refresh(bool) {
+    if (window_.NoteDeferredRefresh())
+        return;
     if (impl_->widget)
         impl_->widget->repaint();
 }

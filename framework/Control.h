@@ -64,6 +64,9 @@ public:
     void RaiseOpen(); // the framework's own
     // The framework's own: a container (a page panel) shows or hides the control with its page.
     void SetShownByContainer(bool shown);
+    // The framework's own: the window repaints in full and shows its controls with itself; a
+    // control that paints a picture of its own paints it now, also when it is hidden.
+    virtual void PaintForWindow() {}
 
 protected:
     virtual void Event_Open();
@@ -86,6 +89,7 @@ public:
     PicturePtr Backdrop; // drawn before Paint
 
     void Refresh(bool eraseBackground = true) override;
+    void PaintForWindow() override;
     // Asks for a repaint when the event loop comes back; requests made meanwhile paint once.
     void Invalidate();
 
