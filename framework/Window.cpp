@@ -343,8 +343,11 @@ void Window::Refresh(bool) {
 
 void Window::DeferRefresh(bool deferred) {
     impl_->refreshDeferred = deferred;
-    if (!deferred && impl_->refreshDue)
-        Refresh(true);
+    if (deferred || !impl_->refreshDue)
+        return;
+    for (std::size_t i = 0; i < impl_->controls.size(); ++i)
+        impl_->controls[i]->ShowDeferred();
+    Refresh(true);
 }
 
 bool Window::NoteDeferredRefresh() {
