@@ -594,16 +594,18 @@ def main():
             small = os.path.join(root, "small")
             make_small_files(small, args.files)
             # One run of rsync alone differs from the next by 5 to 10 % on a shared machine, more
-            # than the goals leave to the program: these rows take three times the pairs.
+            # than the goals leave to the program: these rows take three times the pairs. A run
+            # with nothing to do lasts a fraction of a second and its goal leaves the program a
+            # few milliseconds, less than the spread of such a median: those rows take six times.
             sync_benchmark(args, screen, root, f"{args.files:,} small files to a fresh target",
                            small, 3 * args.pairs, fresh=True, cpu_goal=0.05, wall_goal=1.03)
             sync_benchmark(args, screen, root, f"{args.files:,} small files, nothing to do",
-                           small, 3 * args.pairs, fresh=False, cpu_goal=0.20, wall_goal=1.10)
+                           small, 6 * args.pairs, fresh=False, cpu_goal=0.20, wall_goal=1.05)
             sync_benchmark(args, screen, root,
                            f"{args.files:,} small files, nothing to do, "
                            f"{args.log_megabytes} MB day log",
-                           small, 3 * args.pairs, fresh=False, log_megabytes=args.log_megabytes,
-                           wall_goal=1.10)
+                           small, 6 * args.pairs, fresh=False, log_megabytes=args.log_megabytes,
+                           wall_goal=1.05)
         if "big" in wanted:
             # On a shared disk the writeback of other programs swings a 1 GB copy by a factor of
             # two either way; in memory both sides copy at the same steady speed, and what the

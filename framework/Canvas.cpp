@@ -151,8 +151,14 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Refresh(bool) {
+    if (ParentWindow().NoteDeferredRefresh())
+        return;
     canvas_->widget->Render();
     canvas_->widget->update();
+}
+
+void Canvas::PaintForWindow() {
+    canvas_->widget->Render();
 }
 
 void Canvas::Invalidate() {

@@ -19,6 +19,7 @@ struct Control::Impl {
     bool enabled = true;
     bool visible = true;
     bool shownByContainer = true;
+    bool showDeferred = false;
     bool opened = false;
 
     // Control coordinates are the content's, below the window's menu bar.
@@ -101,6 +102,15 @@ void Control::SetVisible(bool visible) {
 
 void Control::SetShownByContainer(bool shown) {
     impl_->shownByContainer = shown;
+    impl_->showDeferred = window_.NoteDeferredRefresh();
+    if (!impl_->showDeferred)
+        impl_->Show();
+}
+
+void Control::ShowDeferred() {
+    if (!impl_->showDeferred)
+        return;
+    impl_->showDeferred = false;
     impl_->Show();
 }
 
@@ -109,6 +119,8 @@ bool Control::Active() const {
 }
 
 void Control::Refresh(bool) {
+    if (window_.NoteDeferredRefresh())
+        return;
     if (impl_->widget)
         impl_->widget->repaint();
 }

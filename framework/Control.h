@@ -63,7 +63,14 @@ public:
 
     void RaiseOpen(); // the framework's own
     // The framework's own: a container (a page panel) shows or hides the control with its page.
+    // While the window's refreshes are deferred, the control comes or goes on the screen with the
+    // window's repaint at the deferral's end.
     void SetShownByContainer(bool shown);
+    // The framework's own: the deferral has ended; a showing or hiding that waited for it is made.
+    void ShowDeferred();
+    // The framework's own: the window repaints in full and shows its controls with itself; a
+    // control that paints a picture of its own paints it now, also when it is hidden.
+    virtual void PaintForWindow() {}
 
 protected:
     virtual void Event_Open();
@@ -86,6 +93,7 @@ public:
     PicturePtr Backdrop; // drawn before Paint
 
     void Refresh(bool eraseBackground = true) override;
+    void PaintForWindow() override;
     // Asks for a repaint when the event loop comes back; requests made meanwhile paint once.
     void Invalidate();
 

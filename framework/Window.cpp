@@ -324,24 +324,35 @@ bool Window::IsActive() const {
     return internal::IsActiveDocument(*this);
 }
 
-// The controls go first: what the window paints below them as they repaint is painted once more
-// in full, and that painting then stands until it is shown.
-void Window::Refresh(bool eraseBackground) {
+// The canvases paint their pictures first, then the window its surface; one repaint of the
+// toolkit window then shows the window with every shown control, each pixel drawn once and sent
+// to the display once. (Repainting each control in turn drew the window below it each time, and
+// waited for the display each time.)
+void Window::Refresh(bool) {
     if (impl_->refreshDeferred) {
         impl_->refreshDue = true;
         return;
     }
     impl_->refreshDue = false;
     for (std::size_t i = 0; i < impl_->controls.size(); ++i)
-        impl_->controls[i]->Refresh(eraseBackground);
+        impl_->controls[i]->PaintForWindow();
     impl_->widget->RenderSurface();
-    impl_->widget->update();
+    impl_->widget->repaint();
 }
 
 void Window::DeferRefresh(bool deferred) {
     impl_->refreshDeferred = deferred;
-    if (!deferred && impl_->refreshDue)
-        Refresh(true);
+    if (deferred || !impl_->refreshDue)
+        return;
+    for (std::size_t i = 0; i < impl_->controls.size(); ++i)
+        impl_->controls[i]->ShowDeferred();
+    Refresh(true);
+}
+
+bool Window::NoteDeferredRefresh() {
+    if (impl_->refreshDeferred)
+        impl_->refreshDue = true;
+    return impl_->refreshDeferred;
 }
 
 void Window::SetFocus() {

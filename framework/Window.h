@@ -91,10 +91,14 @@ public:
 
     // Repaints the window and its controls at once.
     void Refresh(bool eraseBackground = true);
-    // While deferred, Refresh only notes that the window is to be repainted: a step that changes
-    // the window several times, or that another step follows at once, paints it once. Ending the
-    // deferral repaints the window when a Refresh came meanwhile.
+    // While deferred, Refresh of the window or of one of its controls only notes that the window
+    // is to be repainted, and a page panel's change of page shows with that repaint: a step that
+    // changes the window several times, or that another step follows at once, paints it once.
+    // Ending the deferral repaints the window when a Refresh or a change of page came meanwhile.
     void DeferRefresh(bool deferred);
+    // The framework's own: a control's Refresh, or its showing by a container, asks first. While
+    // refreshes are deferred, notes that the window is to be repainted and answers true.
+    bool NoteDeferredRefresh();
     // Takes the keyboard focus away from the window's controls.
     void SetFocus();
 

@@ -429,6 +429,35 @@ TEST_F(StandardControlsTest, AControlOnAPageShowsOnlyWhileItsPageIsCurrent) {
     EXPECT_TRUE(rest.Visible());
 }
 
+TEST_F(StandardControlsTest, AChangeOfPageWhileRefreshesAreDeferredShowsWhenTheDeferralEnds) {
+    fw::PagePanel panel(window, "PagePanel1", 2);
+    fw::Canvas rest(window, "Rest"), run(window, "Run");
+    panel.SetBounds(-1, -1, 402, 240);
+    rest.SetBounds(20, 20, 50, 50);
+    run.SetBounds(20, 20, 50, 50);
+    panel.SetPage(rest, 0);
+    panel.SetPage(run, 1);
+    for (fw::Canvas* canvas : {&rest, &run})
+        canvas->MouseDown = [this, canvas](int, int) {
+            log.push_back(canvas->Name());
+            return false;
+        };
+    Show();
+
+    window.DeferRefresh(true);
+    panel.SetValue(1);
+    EXPECT_EQ(panel.Value(), 1);
+    fw::Simulate::Click(rest, 5, 5);
+    window.DeferRefresh(false);
+    fw::Simulate::Click(run, 5, 5);
+    window.DeferRefresh(true);
+    panel.SetValue(0);
+    window.DeferRefresh(false);
+    fw::Simulate::Click(rest, 5, 5);
+    EXPECT_EQ(log, (Log{"Rest", "Run", "Rest"}))
+        << "the page under the pointer changes with the repaint at the deferral's end";
+}
+
 TEST_F(StandardControlsTest, AGroupBoxTakesDroppedFoldersBesideTheControlsOnIt) {
     testing_support::Sandbox sandbox;
     const std::string folder = sandbox.MakeFolder("Music");

@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 #include "framework/Control.h"
 #include "framework/InputSimulation.h"
+#include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "tests/support/TestRuntime.h"
@@ -234,6 +235,58 @@ TEST_F(WindowTest, RefreshesWhileDeferredPaintOnceWhenTheDeferralEnds) {
     EXPECT_EQ(window.paints, before + 1) << "a deferral without a Refresh paints nothing";
     window.Refresh(true);
     EXPECT_EQ(window.paints, before + 2) << "after the deferral, Refresh paints at once again";
+}
+
+// A shown window with a label over a canvas, and a canvas on a hidden page.
+struct WindowWithControls {
+    explicit WindowWithControls(Log& log) : window("window", log) {
+        canvas.SetBounds(10, 10, 80, 60);
+        label.SetBounds(20, 20, 100, 20);
+        label.SetText("Over the canvas");
+        hidden.SetBounds(10, 80, 40, 40);
+        hidden.SetVisible(false);
+        canvas.Paint = [this](fw::Graphics&) { ++canvasPaints; };
+        hidden.Paint = [this](fw::Graphics&) { ++hiddenPaints; };
+        window.Show();
+        fw::ProcessEventsUntil([] { return false; }, 100);
+    }
+
+    LoggingWindow window;
+    fw::Canvas canvas{window, "Canvas"};
+    fw::StaticText label{window, "Label"};
+    fw::Canvas hidden{window, "Hidden"};
+    int canvasPaints = 0;
+    int hiddenPaints = 0;
+};
+
+TEST_F(WindowTest, ARefreshPaintsTheWindowAndEachCanvasOnceAndShowsThatPainting) {
+    WindowWithControls shown(log);
+    const int window = shown.window.paints;
+    const int canvas = shown.canvasPaints;
+    const int hidden = shown.hiddenPaints;
+    shown.window.Refresh(true);
+    EXPECT_EQ(shown.window.paints, window + 1) << "the label's painting paints no window below it";
+    EXPECT_EQ(shown.canvasPaints, canvas + 1);
+    EXPECT_EQ(shown.hiddenPaints, hidden + 1) << "a hidden canvas paints too";
+    fw::ProcessEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(shown.window.paints, window + 1) << "what the refresh painted is what shows";
+    EXPECT_EQ(shown.canvasPaints, canvas + 1);
+}
+
+TEST_F(WindowTest, AControlsRefreshWhileTheWindowsAreDeferredWaitsForTheDeferralsEnd) {
+    WindowWithControls shown(log);
+    const int window = shown.window.paints;
+    const int canvas = shown.canvasPaints;
+    shown.window.DeferRefresh(true);
+    shown.canvas.Refresh(true);
+    shown.label.Refresh(true);
+    EXPECT_EQ(shown.canvasPaints, canvas);
+    shown.window.DeferRefresh(false);
+    EXPECT_EQ(shown.window.paints, window + 1) << "the window repaints with its controls";
+    EXPECT_EQ(shown.canvasPaints, canvas + 1);
+    shown.canvas.Refresh(true);
+    EXPECT_EQ(shown.canvasPaints, canvas + 2) << "after the deferral, a canvas paints at once";
+    EXPECT_EQ(shown.window.paints, window + 1);
 }
 
 TEST_F(WindowTest, HandlesAreSerialsThatAreNeverReused) {
