@@ -30,9 +30,14 @@ QuillonbarrowApp& QuillonbarrowApp::Instance() {
 }
 
 void QuillonbarrowApp::Event_Open() {
-    App::Event_Open();
+    {
+        // The settings are stored once the windows are up, not as each is placed: every store
+        // syncs the disk.
+        const StandartMethods::SettingsStoresHeld held;
+        App::Event_Open();
+        F_Princ::Instance().Show();
+    }
     // The check answers later in any case; the main window does not wait for it to be asked.
-    F_Princ::Instance().Show();
     if (StandartMethods::VerifMAJ)
         CheckUpdates();
     unitsInLine_.OnRun = [this] { BringUnitsInLine(); };

@@ -5,6 +5,7 @@
 #include "framework/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -48,10 +49,26 @@ bool ReadLineInto(const SettingLine& setting, const std::string& line) {
         setting.Value);
 }
 
+bool storesHeld = false;
+// The text the file is to hold once the stores are no longer held.
+std::optional<std::string> heldText;
+
+void StoreSettingsText(const fw::FolderItemPtr& file, const std::string& text) {
+    if (storesHeld)
+        heldText = text;
+    else
+        fw::AtomicWriteFile(file->Path(), text);
+}
+
 void WriteDefaultSettings(const fw::FolderItemPtr& file) {
     fw::SpecialFolder::CreateFolderPath(file->Parent());
-    fw::AtomicWriteFile(file->Path(), StandartMethods::kDefaultSettingsText);
+    StoreSettingsText(file, StandartMethods::kDefaultSettingsText);
     StandartMethods::OpenSaveWinOnStartup = true;
+}
+
+bool StoredTextIs(const fw::FolderItemPtr& file, const std::string& text) {
+    std::string stored;
+    return fw::ReadWholeFile(file->Path(), stored, text.size() + 1) && stored == text;
 }
 
 } // namespace
@@ -92,10 +109,21 @@ void MakePref() {
     // A file that holds the text already is left as it is: the start-up move of the main window
     // to its stored place would otherwise sync the disk before the window comes up.
     const std::string text = SettingsText();
-    std::string stored;
-    if (fw::ReadWholeFile(file->Path(), stored, text.size() + 1) && stored == text)
+    if (heldText ? *heldText == text : StoredTextIs(file, text))
         return;
-    fw::AtomicWriteFile(file->Path(), text);
+    StoreSettingsText(file, text);
+}
+
+SettingsStoresHeld::SettingsStoresHeld() {
+    storesHeld = true;
+}
+
+SettingsStoresHeld::~SettingsStoresHeld() {
+    storesHeld = false;
+    const fw::FolderItemPtr file = SettingsFile();
+    if (heldText && file)
+        fw::AtomicWriteFile(file->Path(), *heldText);
+    heldText.reset();
 }
 
 } // namespace StandartMethods

@@ -49,6 +49,16 @@ bool GenerateShFile(int i, const fw::FolderItemPtr& file);
 fw::FolderItemPtr SettingsFile();
 std::string SettingsText();
 void MakePref();
+// While one lives, the settings file's stores wait, each taking the place of the one before; the
+// last is stored when it ends. The start-up places its windows, each move a store, and stores
+// the settings once, after the windows are up.
+class SettingsStoresHeld {
+public:
+    SettingsStoresHeld();
+    ~SettingsStoresHeld();
+    SettingsStoresHeld(const SettingsStoresHeld&) = delete;
+    SettingsStoresHeld& operator=(const SettingsStoresHeld&) = delete;
+};
 
 // Day log
 void ChargLog();

@@ -232,6 +232,64 @@ TEST_F(SettingsTest, MakePrefRewritesTheFileOnlyWhenItsTextChanges) {
     EXPECT_NE(ReadSettings(), text);
 }
 
+// The start-up's stores wait until its windows are up, and then store once: the file ends as the
+// stores one after another would have left it.
+TEST_F(SettingsTest, HeldStoresEndAsOneStoreOfTheLastText) {
+    struct Case {
+        const char* name;
+        bool fileAtStart;
+        bool moved;
+    };
+    const std::string stored = StandartMethods::SettingsText();
+    for (const Case& c : {Case{"first launch, windows placed", false, true},
+                          Case{"first launch, nothing moved", false, false},
+                          Case{"stored text, windows placed", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SettingsPath());
+        if (c.fileAtStart)
+            WriteSettings(stored);
+        std::string expected = kDefaultText;
+        {
+            const StandartMethods::SettingsStoresHeld held;
+            app->LoadPrefs();
+            StandartMethods::NotOnLoad = true;
+            if (c.moved) {
+                StandartMethods::MainWinTop = 120;
+                StandartMethods::MakePref();
+                StandartMethods::FavsWinTop = 40;
+                StandartMethods::MakePref();
+                expected = StandartMethods::SettingsText();
+            }
+            if (c.fileAtStart) {
+                EXPECT_EQ(ReadSettings(), stored) << "nothing is stored while held";
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(SettingsPath()))
+                    << "nothing is stored while held";
+            }
+        }
+        EXPECT_EQ(ReadSettings(), expected);
+        StandartMethods::MainWinTop = 0;
+        StandartMethods::FavsWinTop = 0;
+    }
+}
+
+// With nothing to change, the end of the hold stores nothing either.
+TEST_F(SettingsTest, HeldStoresOfTheStoredTextLeaveTheFileAlone) {
+    StandartMethods::NotOnLoad = true;
+    StandartMethods::MainWinTop = 100;
+    StandartMethods::MakePref();
+    const ino_t first = InodeOf(SettingsPath());
+    {
+        const StandartMethods::SettingsStoresHeld held;
+        app->LoadPrefs();
+        StandartMethods::MakePref();
+    }
+    EXPECT_EQ(InodeOf(SettingsPath()), first);
+    StandartMethods::MainWinTop = 101;
+    StandartMethods::MakePref();
+    EXPECT_NE(InodeOf(SettingsPath()), first) << "after the hold, a store is made at once";
+}
+
 // A settings file that is a link is not read through it: the program starts with the defaults,
 // and a store puts a file of its own in the link's place, the file it named left as it was.
 TEST_F(SettingsTest, ALinkInTheFilesPlaceIsNeverFollowed) {
