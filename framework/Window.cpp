@@ -327,9 +327,10 @@ bool Window::IsActive() const {
 // The canvases paint their pictures first, then the window its surface; one repaint of the
 // toolkit window then shows the window with every shown control, each pixel drawn once and sent
 // to the display once. (Repainting each control in turn drew the window below it each time, and
-// waited for the display each time.)
+// waited for the display each time.) During the application's Open a window refreshes once, as
+// it ends: the windows come up first.
 void Window::Refresh(bool) {
-    if (impl_->refreshDeferred) {
+    if (impl_->refreshDeferred || internal::ApplicationOpening()) {
         impl_->refreshDue = true;
         return;
     }
@@ -554,6 +555,11 @@ void ShowSecondWindow() {
     Window* second = WindowAt(1);
     if (second && second->Visible())
         second->Show();
+}
+
+void WindowWidgetAccess::RefreshIfDue(Window& window) {
+    if (window.impl_->refreshDue && !window.impl_->refreshDeferred)
+        window.Refresh(true);
 }
 
 bool WindowWidgetAccess::Translucent(const Window& window) {

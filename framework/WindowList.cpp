@@ -189,6 +189,13 @@ void EndApplicationOpen() {
     for (Window* window : pending)
         if (IsOpen(window))
             WindowWidgetAccess::OpenNow(*window);
+    for (Window* window : std::vector<Window*>(s.open))
+        if (IsOpen(window))
+            WindowWidgetAccess::RefreshIfDue(*window);
+}
+
+bool ApplicationOpening() {
+    return S().applicationOpening;
 }
 
 bool Quitting() {

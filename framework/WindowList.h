@@ -34,7 +34,10 @@ Window* FrontDocument();
 bool OpenIsDeferred();
 void DeferOpen(Window& window);
 void BeginApplicationOpen();
+// Refreshes of windows asked for during the Open come once it has finished, each window's once,
+// when its windows are up.
 void EndApplicationOpen();
+bool ApplicationOpening();
 
 // Quitting closes every window, front to back; a window that refuses stops the quit.
 bool Quitting();

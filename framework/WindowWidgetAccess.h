@@ -23,6 +23,8 @@ struct WindowWidgetAccess {
     static void Activated(Window& window);
     static void Deactivated(Window& window);
     static void OpenNow(Window& window);
+    // A refresh that waited for the application's Open comes now.
+    static void RefreshIfDue(Window& window);
     static bool Translucent(const Window& window);
 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -287,6 +288,38 @@ TEST_F(WindowTest, AControlsRefreshWhileTheWindowsAreDeferredWaitsForTheDeferral
     shown.canvas.Refresh(true);
     EXPECT_EQ(shown.canvasPaints, canvas + 2) << "after the deferral, a canvas paints at once";
     EXPECT_EQ(shown.window.paints, window + 1);
+}
+
+// An application whose Open runs what the test gives it.
+class OpeningApplication : public fw::Application {
+public:
+    std::function<void()> Open;
+
+protected:
+    void Event_Open() override { Open(); }
+};
+
+// The windows come up during the Open before any of them paints.
+TEST_F(WindowTest, RefreshesDuringTheApplicationsOpenPaintEachWindowOnceAsItEnds) {
+    LoggingWindow window("window", log);
+    LoggingWindow other("other", log);
+    window.Show();
+    fw::ProcessEventsUntil([] { return false; }, 100);
+    const int before = window.paints;
+    const int otherBefore = other.paints;
+    int duringOpen = -1;
+    OpeningApplication app;
+    app.Open = [&] {
+        window.Refresh(true);
+        window.Refresh(true);
+        duringOpen = window.paints;
+    };
+    app.RaiseOpen();
+    EXPECT_EQ(duringOpen, before) << "no paint during the Open";
+    EXPECT_EQ(window.paints, before + 1) << "one paint as it ends";
+    EXPECT_EQ(other.paints, otherBefore) << "a window not refreshed does not paint";
+    window.Refresh(true);
+    EXPECT_EQ(window.paints, before + 2) << "after the Open, Refresh paints at once again";
 }
 
 TEST_F(WindowTest, HandlesAreSerialsThatAreNeverReused) {
