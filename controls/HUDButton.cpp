@@ -15,11 +15,8 @@ HUDButton::HUDButton(fw::Window& window, std::string name) : PushCanvas(window, 
 
 void HUDButton::Event_Paint(fw::Graphics& g) {
     const char state = Down ? 'd' : (!Active() || !Enabled()) ? 'x' : 'n';
-    // Built piece by piece: GCC 12 at -O3 takes a sum of temporaries for an overlapping copy.
     std::string key(1, state);
-    key += std::to_string(Width());
-    key += 'x';
-    key += std::to_string(Height());
+    key += PictureMemo::SizePart(Width(), Height());
     key += ' ';
     key += Caption;
     g.DrawPicture(look_.For(key,

@@ -32,10 +32,13 @@ int HUDToggle::CaptionWidth() const {
 }
 
 void HUDToggle::Event_Paint(fw::Graphics& g) {
-    const std::string key = std::to_string(Value) + std::to_string(Down) +
-                            std::to_string(Enabled()) + std::to_string(g.Width()) + "x" +
-                            std::to_string(g.Height()) + " " + caption_ +
-                            PictureMemo::FilePart(ResourceFile(PictureName(Value, Down)));
+    std::string key = std::to_string(Value);
+    key += std::to_string(Down);
+    key += std::to_string(Enabled());
+    key += PictureMemo::SizePart(g.Width(), g.Height());
+    key += ' ';
+    key += caption_;
+    key += PictureMemo::FilePart(ResourceFile(PictureName(Value, Down)));
     const fw::PicturePtr& buffer =
         look_.For(key, [this, &g] { return Compose(g.Width(), g.Height()); });
     if (!buffer)

@@ -12,6 +12,15 @@ const fw::PicturePtr& PictureMemo::For(const std::string& key,
     return picture_;
 }
 
+// Built piece by piece: GCC 12 at -O3 takes a sum of temporaries for an overlapping copy.
+std::string PictureMemo::SizePart(int width, int height) {
+    std::string part = "|";
+    part += std::to_string(width);
+    part += 'x';
+    part += std::to_string(height);
+    return part;
+}
+
 std::string PictureMemo::FilePart(const fw::FolderItemPtr& file) {
     if (!file)
         return "|none";

@@ -16,6 +16,8 @@ public:
     // The part of a key that a picture file adds: which file, and how it stands on disk, so that
     // a look made without a missing file, or from an older one, is made again once it changes.
     static std::string FilePart(const fw::FolderItemPtr& file);
+    // The part of a key that the picture's size adds.
+    static std::string SizePart(int width, int height);
 
 private:
     bool held_ = false;

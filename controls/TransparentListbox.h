@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PictureMemo.h"
 #include "framework/Control.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -116,13 +117,6 @@ private:
 
     // The veil of stripes laid over the list, made once for each size, row height and parity of
     // the first row shown: it depends on nothing else.
-    struct StripeLayer {
-        int width = -1;
-        int height = -1;
-        int rowHeight = -1;
-        bool oddFirst = false;
-        fw::PicturePtr picture;
-    };
-    mutable StripeLayer stripes_;
-    const fw::PicturePtr& StripeLayerFor(int width, int height) const;
+    mutable PictureMemo stripes_;
+    fw::PicturePtr StripeLayer(int width, int height) const;
 };

@@ -156,21 +156,20 @@ void TransparentListbox::DrawThumb(fw::Graphics& g, const ScrollBarPieces& piece
 
 void TransparentListbox::DrawStripes(fw::Graphics& g, bool scrollBarShown) const {
     const int width = scrollBarShown ? Width() - TrackWidth - 1 : Width();
-    if (const fw::PicturePtr& layer = StripeLayerFor(width, Height()))
+    std::string key = PictureMemo::SizePart(width, Height());
+    key += ' ';
+    key += std::to_string(RowHeight);
+    key += ScrollingIndex % 2 != 0 ? " odd" : " even";
+    if (const fw::PicturePtr& layer =
+            stripes_.For(key, [this, width] { return StripeLayer(width, Height()); }))
         g.DrawPicture(layer, 0, 0);
 }
 
-const fw::PicturePtr& TransparentListbox::StripeLayerFor(int width, int h) const {
-    const bool oddFirst = ScrollingIndex % 2 != 0;
-    StripeLayer& cached = stripes_;
-    if (cached.width == width && cached.height == h && cached.rowHeight == RowHeight &&
-        cached.oddFirst == oddFirst)
-        return cached.picture;
-    cached = {width, h, RowHeight, oddFirst, nullptr};
+fw::PicturePtr TransparentListbox::StripeLayer(int width, int h) const {
     fw::PicturePtr layer = fw::NewPicture(width, h, 32);
     fw::PicturePtr stripes = fw::NewPicture(width, h, 32);
     if (!layer || !stripes)
-        return cached.picture;
+        return nullptr;
     FillAll(stripes, White);
     fw::PicturePtr stripeMask = stripes->Mask(true);
     fw::Graphics& mask = stripeMask->Graphics();
@@ -182,8 +181,7 @@ const fw::PicturePtr& TransparentListbox::StripeLayerFor(int width, int h) const
     }
     FillAll(layer, Black);
     layer->Mask(true)->Graphics().DrawPicture(stripes, 0, 0);
-    cached.picture = layer;
-    return cached.picture;
+    return layer;
 }
 
 void TransparentListbox::DrawRows(fw::Graphics& g, bool scrollBarShown) const {

@@ -33,8 +33,8 @@ WhiteButton::WhiteButton(fw::Window& window, std::string name)
 void WhiteButton::Event_Paint(fw::Graphics& g) {
     const Look& look = Down ? kPressed : (!Active() || !Enabled()) ? kDisabled : kNormal;
     g.ForeColor = look.caption;
-    std::string key = std::string(look.suffix) + " " + std::to_string(g.Width()) + "x" +
-                      std::to_string(g.Height());
+    std::string key = look.suffix;
+    key += PictureMemo::SizePart(g.Width(), g.Height());
     for (const char* slice : kSlices)
         key += PictureMemo::FilePart(SliceFile(slice, look.suffix));
     g.DrawPicture(look_.For(key, [&] { return Compose(look.suffix, g.Width(), g.Height()); }), 0,

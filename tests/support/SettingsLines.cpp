@@ -10,8 +10,10 @@
 namespace testing_support {
 namespace {
 
-using SettingValue =
-    std::variant<int, StandartMethods::SyncType, StandartMethods::ExistingFile, bool, std::string>;
+// A value of any kind a setting can have: the variant of what a row's pointers point to.
+template <class Pointers> struct Pointees;
+template <class... T> struct Pointees<std::variant<T*...>> { using type = std::variant<T...>; };
+using SettingValue = Pointees<decltype(StandartMethods::SettingLine::Value)>::type;
 
 // The settings' values at launch, and their lines. The variables are constant-initialised, so
 // they hold those values before main; they are taken then, at the first use by another static

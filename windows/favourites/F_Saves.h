@@ -5,6 +5,7 @@
 #include "controls/HUDCloseButton.h"
 #include "controls/HUDPopupMenu.h"
 #include "controls/HUDRadioButton.h"
+#include "controls/PictureMemo.h"
 #include "controls/TransparentListbox.h"
 #include "controls/WNDOSXFloatingWindow.h"
 #include "framework/Control.h"
@@ -141,13 +142,8 @@ private:
     void BringTimeIntoRange();
 
     // The bottom bar's two veiled pictures, made once for the bar's size: they depend on
-    // nothing else.
-    struct BottomBarPictures {
-        int width = -1;
-        int height = -1;
-        fw::PicturePtr band;     // the faint band with the body's round bottom corners
-        fw::PicturePtr topStrip; // the strip along the top, veiled once more
-    };
-    BottomBarPictures bottomBar_;
-    const BottomBarPictures& BottomBarPicturesFor(int width, int height);
+    // nothing else. The faint band with the body's round bottom corners, and the strip along
+    // its top, veiled once more.
+    PictureMemo bottomBand_;
+    PictureMemo bottomStrip_;
 };
