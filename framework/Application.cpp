@@ -2,6 +2,7 @@
 
 #include "framework/AppleEventService.h"
 #include "framework/HTTPSocket.h"
+#include "framework/NetworkStream.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
@@ -79,6 +80,9 @@ void EndedInsideTheLoop() {
 Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
     std::atexit(EndedInsideTheLoop);
+    // Menu bars are the windows' own: the toolkit does not even ask the session bus for a
+    // global menu service as it makes one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
     std::thread fontConfiguration([] { FcInit(); });
     qtApplication = std::make_unique<QApplication>(argc, argv);
@@ -95,6 +99,7 @@ Runtime::~Runtime() {
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();
+    internal::AwaitNetworkLoading();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qtApplication.reset();
 }

@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
+
+#include <future>
 
 namespace fw {
 namespace {
@@ -13,6 +17,8 @@ ApplicationIdentity& Identity() {
 }
 
 bool iconApplied = true;
+// The icon, read on a thread of its own while the first window is built.
+std::future<QImage> iconAhead;
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,12 +34,22 @@ void SetApplicationIdentity(const ApplicationIdentity& identity) {
     if (!identity.DesktopEntry.empty())
         QGuiApplication::setDesktopFileName(ToQt(identity.DesktopEntry));
     iconApplied = false;
+    iconAhead = {};
+    if (qGuiApp && identity.IconFile)
+        iconAhead = std::async(std::launch::async,
+                               [path = ToQt(identity.IconFile->Path())] { return QImage(path); });
 }
 
 void internal::ApplyApplicationIcon() {
     if (iconApplied)
         return;
     iconApplied = true;
+    if (iconAhead.valid()) {
+        const QImage icon = iconAhead.get();
+        if (!icon.isNull())
+            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+        return;
+    }
     const FolderItemPtr& file = Identity().IconFile;
     if (file && file->Exists())
         QGuiApplication::setWindowIcon(QIcon(ToQt(file->Path())));

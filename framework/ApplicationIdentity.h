@@ -30,8 +30,9 @@ void SetApplicationIdentity(const ApplicationIdentity& identity);
 const ApplicationIdentity& CurrentApplicationIdentity();
 
 namespace internal {
-// Gives the runtime the identity's icon as a window comes up, once per identity: reading a picture
-// earlier would wait for the image plug-ins that start-up loads on a thread of its own.
+// Gives the runtime the identity's icon as a window comes up, once per identity. With a runtime,
+// the picture is read on a thread of its own from the moment the identity is set, as reading it
+// waits for the image plug-ins that start-up loads on another.
 void ApplyApplicationIcon();
 } // namespace internal
 

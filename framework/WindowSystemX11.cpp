@@ -8,10 +8,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace fw::internal::x11 {
@@ -27,53 +30,84 @@ struct FreeReply {
 };
 using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
 
-PropertyReply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                       xcb_atom_t type, std::uint32_t longs) {
-    return PropertyReply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr));
+// An atom names the same thing for as long as the server runs: each is asked for once. A name
+// that does not exist yet is asked for again next time, as a program may make it meanwhile.
+std::unordered_map<std::string, xcb_atom_t>& KnownAtoms() {
+    static std::unordered_map<std::string, xcb_atom_t> atoms;
+    return atoms;
 }
 
-// The 32-bit values of a property of that type; empty when the window lacks it.
-std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t window,
-                                  xcb_atom_t property, xcb_atom_t type) {
-    if (property == XCB_ATOM_NONE)
-        return {};
-    const PropertyReply reply = Property(connection, window, property, type, 1024);
+// The atoms of those names, asked for together: one round trip to the server at most.
+std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, const std::vector<const char*>& names,
+                              bool onlyIfExist) {
+    std::unordered_map<std::string, xcb_atom_t>& known = KnownAtoms();
+    std::vector<xcb_intern_atom_cookie_t> asked(names.size());
+    std::vector<bool> asking(names.size(), false);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (known.count(names[i]))
+            continue;
+        asking[i] = true;
+        asked[i] = xcb_intern_atom(connection, onlyIfExist ? 1 : 0,
+                                   static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::vector<xcb_atom_t> atoms(names.size(), XCB_ATOM_NONE);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (asking[i]) {
+            std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
+                xcb_intern_atom_reply(connection, asked[i], nullptr));
+            if (reply && reply->atom != XCB_ATOM_NONE)
+                known[names[i]] = reply->atom;
+        }
+        const auto found = known.find(names[i]);
+        if (found != known.end())
+            atoms[i] = found->second;
+    }
+    return atoms;
+}
+
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(connection, 0, window, property, type, 0, 1024);
+}
+
+// The 32-bit values of a property of that type, from its answer; empty when the window lacks it.
+std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_get_property_cookie_t asked,
+                                  xcb_atom_t type) {
+    const PropertyReply reply(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values, values + reply->value_len);
 }
 
+std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t property, xcb_atom_t type) {
+    if (property == XCB_ATOM_NONE)
+        return {};
+    return Values(connection, AskProperty(connection, window, property, type), type);
+}
+
+// The root of the window's screen: the display's only screen needs no question to the server.
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (screens.rem == 1)
+        return screens.data->root;
     std::unique_ptr<xcb_query_tree_reply_t, FreeReply> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// A window manager that follows the desktop conventions names its check window on the root, and
-// lists there what it supports.
-bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    if (Values(connection, root, Atom("_NET_SUPPORTING_WM_CHECK", true), XCB_ATOM_WINDOW).empty())
-        return false;
-    for (const std::uint32_t supported :
-         Values(connection, root, Atom("_NET_SUPPORTED", true), XCB_ATOM_ATOM))
-        if (supported == feature)
-            return true;
-    return false;
-}
-
-std::vector<std::uint32_t> FrameExtentsProperty(xcb_connection_t* connection, xcb_window_t window) {
-    std::vector<std::uint32_t> extents =
-        Values(connection, window, Atom("_NET_FRAME_EXTENTS", false), XCB_ATOM_CARDINAL);
-    if (extents.size() != 4)
-        extents.clear();
-    return extents;
-}
+enum FrameAtom { kFrameExtents, kRequestFrameExtents, kSupportingWmCheck, kSupported };
 
 // How long a window manager may take to say what frame it is to draw; a busy machine can make it
 // slow, and only the first showing of a framed window waits for it.
 constexpr auto kFrameAnswerTime = std::chrono::seconds(2);
+
+std::vector<std::uint32_t> FourExtents(std::vector<std::uint32_t> extents) {
+    if (extents.size() != 4)
+        extents.clear();
+    return extents;
+}
 
 } // namespace
 
@@ -81,12 +115,7 @@ std::uint32_t Atom(const std::string& name, bool onlyIfExists) {
     xcb_connection_t* connection = Connection();
     if (!connection)
         return XCB_ATOM_NONE;
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, onlyIfExists ? 1 : 0,
-                                              static_cast<std::uint16_t>(name.size()), name.data()),
-                              nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return Atoms(connection, {name.c_str()}, onlyIfExists)[0];
 }
 
 QMargins FrameExtents(QWidget& widget) {
@@ -94,25 +123,49 @@ QMargins FrameExtents(QWidget& widget) {
     if (!connection || widget.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    std::vector<std::uint32_t> extents = FrameExtentsProperty(connection, window);
+    const std::vector<xcb_atom_t> atoms = Atoms(connection,
+                                                {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"},
+                                                false);
+    // A window manager that follows the desktop conventions names its check window on the root,
+    // and lists there what it supports; it is asked along with the window's frame, in one trip.
+    const xcb_window_t root = RootOf(connection, window);
+    if (root == XCB_WINDOW_NONE)
+        return {};
+    const xcb_get_property_cookie_t frameAsked =
+        AskProperty(connection, window, atoms[kFrameExtents], XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t checkAsked =
+        AskProperty(connection, root, atoms[kSupportingWmCheck], XCB_ATOM_WINDOW);
+    const xcb_get_property_cookie_t supportedAsked =
+        AskProperty(connection, root, atoms[kSupported], XCB_ATOM_ATOM);
+    std::vector<std::uint32_t> extents =
+        FourExtents(Values(connection, frameAsked, XCB_ATOM_CARDINAL));
+    const bool managed = !Values(connection, checkAsked, XCB_ATOM_WINDOW).empty();
+    bool answersRequests = false;
+    for (const std::uint32_t supported : Values(connection, supportedAsked, XCB_ATOM_ATOM))
+        answersRequests = answersRequests || supported == atoms[kRequestFrameExtents];
     if (extents.empty()) {
-        const xcb_window_t root = RootOf(connection, window);
-        const xcb_atom_t request = Atom("_NET_REQUEST_FRAME_EXTENTS", false);
-        if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request))
+        if (!managed || !answersRequests)
             return {};
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
-        message.type = request;
+        message.type = atoms[kRequestFrameExtents];
         xcb_send_event(connection, 0, root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(connection);
+        // Most window managers answer at once: the first looks come soon, later ones less often.
         const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerTime;
-        while ((extents = FrameExtentsProperty(connection, window)).empty() &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        auto pause = std::chrono::microseconds(100);
+        while ((extents = FourExtents(
+                    Values(connection, window, atoms[kFrameExtents], XCB_ATOM_CARDINAL)))
+                   .empty() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(pause);
+            pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(2));
+        }
         if (extents.empty())
             return {};
     }
@@ -126,16 +179,18 @@ void SkipTaskbarAndPager(QWidget& widget) {
     if (!connection)
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const xcb_atom_t state = Atom("_NET_WM_STATE", false);
+    const std::vector<xcb_atom_t> atoms =
+        Atoms(connection,
+              {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, false);
+    const xcb_atom_t state = atoms[0];
     // The toolkit adds its own states to those it finds when it shows the window.
     std::vector<std::uint32_t> states = Values(connection, window, state, XCB_ATOM_ATOM);
-    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t atom = Atom(skip, false);
+    for (std::size_t skip = 1; skip < atoms.size(); ++skip) {
         bool listed = false;
         for (const std::uint32_t present : states)
-            listed = listed || present == atom;
-        if (!listed)
-            states.push_back(atom);
+            listed = listed || present == atoms[skip];
+        if (!listed && atoms[skip] != XCB_ATOM_NONE)
+            states.push_back(atoms[skip]);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
