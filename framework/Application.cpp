@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -32,14 +33,22 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
-// Reads the fonts the system has and loads the image plug-ins while the start-up does other work:
-// the first window needs them (Qt's menu bar asks every image plug-in about its pictures). The
-// plug-ins come last, as reading any picture waits while they load. A jthread, as the program can
-// also end inside the event loop (the toolkit exits when the X server goes away), where a joinable
-// std::thread would abort the exit.
+// Reads the system's font configuration while Qt starts, then, as soon as it has started, the
+// fonts the system has and the image plug-ins, while the start-up does other work: the first
+// window needs them (Qt's menu bar asks every image plug-in about its pictures). One thread does
+// all, so that the fonts are listed the moment Qt can. The plug-ins come last, as reading any
+// picture waits while they load. A jthread, as the program can also end inside the event loop
+// (the toolkit exits when the X server goes away), where a joinable std::thread would abort the
+// exit.
 std::jthread systemReader;
 
-void ReadWhatTheFirstWindowNeeds() {
+void ReadWhatTheFirstWindowNeeds(std::future<void> toolkitStarted) {
+    FcInit();
+    try {
+        toolkitStarted.get();
+    } catch (const std::future_error&) {
+        return; // the toolkit did not start
+    }
     QFontDatabase::families();
     QByteArray pngSignature("\x89PNG\r\n\x1a\n");
     QBuffer picture(&pngSignature);
@@ -83,14 +92,13 @@ Runtime::Runtime(int& argc, char** argv) {
     // Menu bars are the windows' own: the toolkit does not even ask the session bus for a
     // global menu service as it makes one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
-    std::thread fontConfiguration([] { FcInit(); });
+    std::promise<void> toolkitStarted;
+    if (!systemReader.joinable())
+        systemReader = std::jthread(ReadWhatTheFirstWindowNeeds, toolkitStarted.get_future());
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fontConfiguration.join();
+    toolkitStarted.set_value();
     runtimeAlive = true;
-    if (!systemReader.joinable())
-        systemReader = std::jthread(ReadWhatTheFirstWindowNeeds);
 }
 
 Runtime::~Runtime() {

@@ -9,12 +9,13 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 namespace fw::internal::x11 {
@@ -30,39 +31,59 @@ struct FreeReply {
 };
 using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
 
-// An atom names the same thing for as long as the server runs: each is asked for once. A name
-// that does not exist yet is asked for again next time, as a program may make it meanwhile.
-std::unordered_map<std::string, xcb_atom_t>& KnownAtoms() {
-    static std::unordered_map<std::string, xcb_atom_t> atoms;
-    return atoms;
-}
+// The atoms the framework asks the server about.
+enum KnownAtom {
+    kFrameExtents,
+    kRequestFrameExtents,
+    kSupportingWmCheck,
+    kSupported,
+    kWmState,
+    kSkipTaskbar,
+    kSkipPager,
+    kCompositorSelection,
+    kKnownAtoms
+};
 
-// The atoms of those names, asked for together: one round trip to the server at most.
-std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, const std::vector<const char*>& names,
-                              bool onlyIfExist) {
-    std::unordered_map<std::string, xcb_atom_t>& known = KnownAtoms();
-    std::vector<xcb_intern_atom_cookie_t> asked(names.size());
-    std::vector<bool> asking(names.size(), false);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (known.count(names[i]))
+struct AtomName {
+    const char* name;
+    bool onlyIfExists; // made only by the program that owns it
+};
+
+constexpr AtomName kAtomNames[kKnownAtoms] = {
+    {"_NET_FRAME_EXTENTS", false},
+    {"_NET_REQUEST_FRAME_EXTENTS", false},
+    {"_NET_SUPPORTING_WM_CHECK", false},
+    {"_NET_SUPPORTED", false},
+    {"_NET_WM_STATE", false},
+    {"_NET_WM_STATE_SKIP_TASKBAR", false},
+    {"_NET_WM_STATE_SKIP_PAGER", false},
+    {"_NET_WM_CM_S0", true},
+};
+
+// An atom names the same thing for as long as the server runs. All are asked for in one round
+// trip the first time one is needed; one that does not exist yet is asked for again when needed,
+// as a program may make it meanwhile.
+xcb_atom_t AtomOf(xcb_connection_t* connection, KnownAtom which) {
+    static std::array<xcb_atom_t, kKnownAtoms> atoms{};
+    static bool askedAll = false;
+    std::array<std::optional<xcb_intern_atom_cookie_t>, kKnownAtoms> asked;
+    for (int i = 0; i < kKnownAtoms; ++i) {
+        if (atoms[i] != XCB_ATOM_NONE || (askedAll && i != which))
             continue;
-        asking[i] = true;
-        asked[i] = xcb_intern_atom(connection, onlyIfExist ? 1 : 0,
-                                   static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+        const AtomName& atom = kAtomNames[i];
+        asked[i] = xcb_intern_atom(connection, atom.onlyIfExists ? 1 : 0,
+                                   static_cast<std::uint16_t>(std::strlen(atom.name)), atom.name);
     }
-    std::vector<xcb_atom_t> atoms(names.size(), XCB_ATOM_NONE);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (asking[i]) {
-            std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
-                xcb_intern_atom_reply(connection, asked[i], nullptr));
-            if (reply && reply->atom != XCB_ATOM_NONE)
-                known[names[i]] = reply->atom;
-        }
-        const auto found = known.find(names[i]);
-        if (found != known.end())
-            atoms[i] = found->second;
+    askedAll = true;
+    for (int i = 0; i < kKnownAtoms; ++i) {
+        if (!asked[i])
+            continue;
+        std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
+            xcb_intern_atom_reply(connection, *asked[i], nullptr));
+        if (reply)
+            atoms[i] = reply->atom;
     }
-    return atoms;
+    return atoms[which];
 }
 
 xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
@@ -97,8 +118,6 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-enum FrameAtom { kFrameExtents, kRequestFrameExtents, kSupportingWmCheck, kSupported };
-
 // How long a window manager may take to say what frame it is to draw; a busy machine can make it
 // slow, and only the first showing of a framed window waits for it.
 constexpr auto kFrameAnswerTime = std::chrono::seconds(2);
@@ -111,39 +130,30 @@ std::vector<std::uint32_t> FourExtents(std::vector<std::uint32_t> extents) {
 
 } // namespace
 
-std::uint32_t Atom(const std::string& name, bool onlyIfExists) {
-    xcb_connection_t* connection = Connection();
-    if (!connection)
-        return XCB_ATOM_NONE;
-    return Atoms(connection, {name.c_str()}, onlyIfExists)[0];
-}
-
 QMargins FrameExtents(QWidget& widget) {
     xcb_connection_t* connection = Connection();
     if (!connection || widget.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const std::vector<xcb_atom_t> atoms = Atoms(connection,
-                                                {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                                                 "_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"},
-                                                false);
+    const xcb_atom_t frameExtents = AtomOf(connection, kFrameExtents);
+    const xcb_atom_t requestFrameExtents = AtomOf(connection, kRequestFrameExtents);
     // A window manager that follows the desktop conventions names its check window on the root,
     // and lists there what it supports; it is asked along with the window's frame, in one trip.
     const xcb_window_t root = RootOf(connection, window);
     if (root == XCB_WINDOW_NONE)
         return {};
     const xcb_get_property_cookie_t frameAsked =
-        AskProperty(connection, window, atoms[kFrameExtents], XCB_ATOM_CARDINAL);
+        AskProperty(connection, window, frameExtents, XCB_ATOM_CARDINAL);
     const xcb_get_property_cookie_t checkAsked =
-        AskProperty(connection, root, atoms[kSupportingWmCheck], XCB_ATOM_WINDOW);
+        AskProperty(connection, root, AtomOf(connection, kSupportingWmCheck), XCB_ATOM_WINDOW);
     const xcb_get_property_cookie_t supportedAsked =
-        AskProperty(connection, root, atoms[kSupported], XCB_ATOM_ATOM);
+        AskProperty(connection, root, AtomOf(connection, kSupported), XCB_ATOM_ATOM);
     std::vector<std::uint32_t> extents =
         FourExtents(Values(connection, frameAsked, XCB_ATOM_CARDINAL));
     const bool managed = !Values(connection, checkAsked, XCB_ATOM_WINDOW).empty();
     bool answersRequests = false;
     for (const std::uint32_t supported : Values(connection, supportedAsked, XCB_ATOM_ATOM))
-        answersRequests = answersRequests || supported == atoms[kRequestFrameExtents];
+        answersRequests = answersRequests || supported == requestFrameExtents;
     if (extents.empty()) {
         if (!managed || !answersRequests)
             return {};
@@ -151,7 +161,7 @@ QMargins FrameExtents(QWidget& widget) {
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
-        message.type = atoms[kRequestFrameExtents];
+        message.type = requestFrameExtents;
         xcb_send_event(connection, 0, root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
@@ -159,8 +169,7 @@ QMargins FrameExtents(QWidget& widget) {
         // Most window managers answer at once: the first looks come soon, later ones less often.
         const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerTime;
         auto pause = std::chrono::microseconds(100);
-        while ((extents = FourExtents(
-                    Values(connection, window, atoms[kFrameExtents], XCB_ATOM_CARDINAL)))
+        while ((extents = FourExtents(Values(connection, window, frameExtents, XCB_ATOM_CARDINAL)))
                    .empty() &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(pause);
@@ -179,18 +188,16 @@ void SkipTaskbarAndPager(QWidget& widget) {
     if (!connection)
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const std::vector<xcb_atom_t> atoms =
-        Atoms(connection,
-              {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, false);
-    const xcb_atom_t state = atoms[0];
+    const xcb_atom_t state = AtomOf(connection, kWmState);
     // The toolkit adds its own states to those it finds when it shows the window.
     std::vector<std::uint32_t> states = Values(connection, window, state, XCB_ATOM_ATOM);
-    for (std::size_t skip = 1; skip < atoms.size(); ++skip) {
+    for (const KnownAtom skip : {kSkipTaskbar, kSkipPager}) {
+        const xcb_atom_t atom = AtomOf(connection, skip);
         bool listed = false;
         for (const std::uint32_t present : states)
-            listed = listed || present == atoms[skip];
-        if (!listed && atoms[skip] != XCB_ATOM_NONE)
-            states.push_back(atoms[skip]);
+            listed = listed || present == atom;
+        if (!listed && atom != XCB_ATOM_NONE)
+            states.push_back(atom);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
@@ -206,7 +213,8 @@ bool CompositingActive() {
     if (!connection)
         return true;
     // A compositing manager owns the selection _NET_WM_CM_S<screen> while it runs.
-    const xcb_atom_t selection = internal::x11::Atom("_NET_WM_CM_S0", true);
+    const xcb_atom_t selection =
+        internal::x11::AtomOf(connection, internal::x11::kCompositorSelection);
     if (selection == XCB_ATOM_NONE)
         return false;
     std::unique_ptr<xcb_get_selection_owner_reply_t, internal::x11::FreeReply> owner(
