@@ -17,6 +17,7 @@
 
 #include <future>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -40,13 +41,17 @@ void InitFileTypes() {
 }
 
 // Who the program is to the desktop: the names of its installed desktop entry and icon.
+fw::FolderItemPtr IconFile() {
+    const fw::FolderItemPtr resources = fw::BundleResourcesFolder();
+    return resources ? resources->Child("ApplicationIcon.png") : nullptr;
+}
+
 void SetDesktopIdentity() {
     fw::ApplicationIdentity identity;
     identity.WindowClass = "Quillonbarrow";
     identity.DesktopEntry = "quillonbarrow";
     identity.IconName = "quillonbarrow";
-    if (fw::FolderItemPtr resources = fw::BundleResourcesFolder())
-        identity.IconFile = resources->Child("ApplicationIcon.png");
+    identity.IconFile = IconFile();
     fw::SetApplicationIdentity(identity);
 }
 
@@ -92,8 +97,10 @@ int Main(int argc, char** argv) {
     // or showing anything.
     std::future<bool> instance = std::async(
         std::launch::async, [] { return fw::ApplicationInstance::Claim(App::ProgramFolder()); });
-    // The main window's pictures are decoded while the windows are built.
-    const std::future<void> pictures = fw::DecodeAhead(F_Princ::PicturesOfOpen());
+    // The main window's pictures and the windows' icon are decoded while the windows are built.
+    std::vector<fw::FolderItemPtr> pictures = F_Princ::PicturesOfOpen();
+    pictures.push_back(IconFile());
+    const std::future<void> decoded = fw::DecodeAhead(std::move(pictures));
     SetDesktopIdentity();
 
     const Binding binding = plugins.get();

@@ -3,6 +3,7 @@
 #include "framework/AppleEventService.h"
 #include "framework/HTTPSocket.h"
 #include "framework/NetworkStream.h"
+#include "framework/ProgramStyle.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
@@ -33,23 +34,34 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
-// Reads the system's font configuration while Qt starts, then, as soon as it has started, the
-// fonts the system has and the image plug-ins, while the start-up does other work: the first
-// window needs them (Qt's menu bar asks every image plug-in about its pictures). One thread does
-// all, so that the fonts are listed the moment Qt can. The plug-ins come last, as reading any
-// picture waits while they load. A jthread, as the program can also end inside the event loop
-// (the toolkit exits when the X server goes away), where a joinable std::thread would abort the
-// exit.
-std::jthread systemReader;
+// What the first window needs is read on two threads while the start-up does other work: the
+// system's font configuration while Qt starts and, as soon as it has started, the fonts the system
+// has; and the image plug-ins, which Qt's menu bar asks about its pictures (reading any picture by
+// its name waits while they load). Both threads are there before Qt starts, so that each begins
+// the moment Qt can. jthreads, as the program can also end inside the event loop (the toolkit
+// exits when the X server goes away), where a joinable std::thread would abort the exit.
+std::jthread fontReader;
+std::jthread pluginReader;
 
-void ReadWhatTheFirstWindowNeeds(std::future<void> toolkitStarted) {
-    FcInit();
+// False when the toolkit did not start.
+bool Started(const std::shared_future<void>& toolkit) {
     try {
-        toolkitStarted.get();
+        toolkit.get();
+        return true;
     } catch (const std::future_error&) {
-        return; // the toolkit did not start
+        return false;
     }
-    QFontDatabase::families();
+}
+
+void ReadFonts(const std::shared_future<void>& toolkit) {
+    FcInit();
+    if (Started(toolkit))
+        QFontDatabase::families();
+}
+
+void LoadImagePlugins(const std::shared_future<void>& toolkit) {
+    if (!Started(toolkit))
+        return;
     QByteArray pngSignature("\x89PNG\r\n\x1a\n");
     QBuffer picture(&pngSignature);
     picture.open(QIODevice::ReadOnly);
@@ -93,11 +105,15 @@ Runtime::Runtime(int& argc, char** argv) {
     // global menu service as it makes one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     std::promise<void> toolkitStarted;
-    if (!systemReader.joinable())
-        systemReader = std::jthread(ReadWhatTheFirstWindowNeeds, toolkitStarted.get_future());
+    if (!fontReader.joinable() && !pluginReader.joinable()) {
+        const std::shared_future<void> toolkit = toolkitStarted.get_future().share();
+        fontReader = std::jthread(ReadFonts, toolkit);
+        pluginReader = std::jthread(LoadImagePlugins, toolkit);
+    }
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     toolkitStarted.set_value();
+    internal::UseProgramStyle();
     runtimeAlive = true;
 }
 
@@ -113,8 +129,9 @@ Runtime::~Runtime() {
 }
 
 void Runtime::AwaitStartupReading() {
-    if (systemReader.joinable())
-        systemReader.join();
+    for (std::jthread* reader : {&fontReader, &pluginReader})
+        if (reader->joinable())
+            reader->join();
 }
 
 int Runtime::Run() {

@@ -1,12 +1,12 @@
 #include "framework/ApplicationIdentity.h"
 
+#include "framework/GraphicsInternals.h"
+#include "framework/Picture.h"
+
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
-
-#include <future>
 
 namespace fw {
 namespace {
@@ -17,8 +17,6 @@ ApplicationIdentity& Identity() {
 }
 
 bool iconApplied = true;
-// The icon, read on a thread of its own while the first window is built.
-std::future<QImage> iconAhead;
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,25 +32,15 @@ void SetApplicationIdentity(const ApplicationIdentity& identity) {
     if (!identity.DesktopEntry.empty())
         QGuiApplication::setDesktopFileName(ToQt(identity.DesktopEntry));
     iconApplied = false;
-    iconAhead = {};
-    if (qGuiApp && identity.IconFile)
-        iconAhead = std::async(std::launch::async,
-                               [path = ToQt(identity.IconFile->Path())] { return QImage(path); });
 }
 
 void internal::ApplyApplicationIcon() {
     if (iconApplied)
         return;
     iconApplied = true;
-    if (iconAhead.valid()) {
-        const QImage icon = iconAhead.get();
-        if (!icon.isNull())
-            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-        return;
-    }
-    const FolderItemPtr& file = Identity().IconFile;
-    if (file && file->Exists())
-        QGuiApplication::setWindowIcon(QIcon(ToQt(file->Path())));
+    // A picture decoded ahead (DecodeAhead) is not read again.
+    if (const PicturePtr icon = OpenAsPictureWithMask(Identity().IconFile, 0.0))
+        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(internal::ToImage(*icon))));
 }
 
 std::string ApplicationIdentity::NoticeIcon() const {

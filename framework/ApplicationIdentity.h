@@ -30,9 +30,8 @@ void SetApplicationIdentity(const ApplicationIdentity& identity);
 const ApplicationIdentity& CurrentApplicationIdentity();
 
 namespace internal {
-// Gives the runtime the identity's icon as a window comes up, once per identity. With a runtime,
-// the picture is read on a thread of its own from the moment the identity is set, as reading it
-// waits for the image plug-ins that start-up loads on another.
+// Gives the runtime the identity's icon as a window comes up, once per identity; a start-up that
+// decodes the picture ahead (DecodeAhead) spares the first window the reading.
 void ApplyApplicationIcon();
 } // namespace internal
 
