@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -301,10 +302,14 @@ void App::CheckLoadedTextAhead(std::string text) {
     for (int i = 0; i < FavouriteCount(); ++i)
         loaded.push_back(FavouriteAt(i));
     loadedGeneration_ = listsGeneration_;
-    auto sameText = [version = LongVersion, loaded = std::move(loaded), text = std::move(text)] {
-        return IsFileText(text, version, loaded);
-    };
-    loadedTextKept_ = std::async(std::launch::async, std::move(sameText));
+    // The answer is given before what the check holds is freed, on its thread: the panel's
+    // opening may be waiting for it.
+    std::promise<bool> answer;
+    loadedTextKept_ = answer.get_future();
+    std::thread([answer = std::move(answer), version = LongVersion, loaded = std::move(loaded),
+                 text = std::move(text)]() mutable {
+        answer.set_value(IsFileText(text, version, loaded));
+    }).detach();
 }
 
 void App::TakeLoadedTextCheck() {
