@@ -17,6 +17,7 @@
 
 #include <future>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -40,14 +41,30 @@ void InitFileTypes() {
 }
 
 // Who the program is to the desktop: the names of its installed desktop entry and icon.
+fw::FolderItemPtr IconFile() {
+    const fw::FolderItemPtr resources = fw::BundleResourcesFolder();
+    return resources ? resources->Child("ApplicationIcon.png") : nullptr;
+}
+
 void SetDesktopIdentity() {
     fw::ApplicationIdentity identity;
     identity.WindowClass = "Quillonbarrow";
     identity.DesktopEntry = "quillonbarrow";
     identity.IconName = "quillonbarrow";
-    if (fw::FolderItemPtr resources = fw::BundleResourcesFolder())
-        identity.IconFile = resources->Child("ApplicationIcon.png");
+    identity.IconFile = IconFile();
     fw::SetApplicationIdentity(identity);
+}
+
+// The plug-ins bound, or why they could not be.
+struct Binding {
+    bool bound = false;
+    std::string error;
+};
+
+Binding BindPlugins(const fw::FolderItemPtr& bundle) {
+    Binding binding;
+    binding.bound = bundle && PluginMethods::Bind(bundle->Child("plugins"), binding.error);
+    return binding;
 }
 
 // Whatever ends the start-up first waits for the favourites read ahead of it.
@@ -67,6 +84,9 @@ int Main(int argc, char** argv) {
     // The favourites are read while the toolkit starts.
     App::ReadFavouritesAhead();
     const ForgetReadAheadAtEnd forget;
+    // So are the plug-ins.
+    const fw::FolderItemPtr bundle = fw::BundleFolder();
+    std::future<Binding> plugins = std::async(std::launch::async, BindPlugins, bundle);
     fw::Runtime runtime(argc, argv);
     // A logout, Ctrl+C or a closed terminal ends the program as Quit does: a run under way is
     // stopped and logged, a rebuild waiting for edits to pause runs, what is pending is stored.
@@ -77,16 +97,17 @@ int Main(int argc, char** argv) {
     // or showing anything.
     std::future<bool> instance = std::async(
         std::launch::async, [] { return fw::ApplicationInstance::Claim(App::ProgramFolder()); });
-    fw::FolderItemPtr bundle = fw::BundleFolder();
-    // The main window's pictures are decoded while the windows are built.
-    const std::future<void> pictures = fw::DecodeAhead(F_Princ::PicturesOfOpen());
+    // The main window's pictures and the windows' icon are decoded while the windows are built.
+    std::vector<fw::FolderItemPtr> pictures = F_Princ::PicturesOfOpen();
+    pictures.push_back(IconFile());
+    const std::future<void> decoded = fw::DecodeAhead(std::move(pictures));
     SetDesktopIdentity();
 
-    std::string error;
-    if (!bundle || !PluginMethods::Bind(bundle->Child("plugins"), error)) {
+    const Binding binding = plugins.get();
+    if (!binding.bound) {
         if (!instance.get())
             return 0;
-        const std::string message = "Quillonbarrow cannot start: " + error;
+        const std::string message = "Quillonbarrow cannot start: " + binding.error;
         std::cerr << message << std::endl;
         fw::MsgBox(message);
         return 2;

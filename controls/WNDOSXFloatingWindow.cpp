@@ -97,6 +97,9 @@ void WNDOSXFloatingWindow::drawTitle(fw::Graphics& g) {
 
 void WNDOSXFloatingWindow::DrawStripTitle(fw::Graphics& g, const std::string& title, int width,
                                           int stripHeight) {
+    // No text to draw: the fonts are not even looked up.
+    if (title.empty())
+        return;
     g.TextSize = 0;
     g.TextFont = "smallSystem";
     g.Bold = true;

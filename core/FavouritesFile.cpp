@@ -12,6 +12,8 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -190,6 +192,50 @@ std::string FileText(const std::string& version, int count, const FavouriteAt& f
     return document.ToString();
 }
 
+// Whether the text is what a store of the favourites writes, told a favourite at a time: the
+// whole document is never built, and the first difference ends the comparison. Each favourite is
+// written from a document of its own, whose memory the next one takes again; the second half of
+// them on a thread of its own meanwhile.
+bool IsFileText(const std::string& text, const std::string& version,
+                const std::vector<App::Favourite>& favourites) {
+    const auto textOf = [&favourites](std::size_t i) {
+        fw::XmlDocument document;
+        return App::XmlNodeOf(document, favourites[i]).ToString(1);
+    };
+    std::size_t first = 0;
+    std::string firstText;
+    while (first < favourites.size() && (firstText = textOf(first)).empty())
+        ++first;
+    if (first == favourites.size())
+        return FileText(version, 0, [](int) { return App::Favourite(); }) == text;
+    // What a store writes around the favourites: the text of a file of the first one alone.
+    const std::string framed =
+        FileText(version, 1, [&](int) -> const App::Favourite& { return favourites[first]; });
+    const std::size_t at = framed.find(firstText);
+    if (at == std::string::npos)
+        return false;
+    std::string_view rest(text);
+    const auto take = [&rest](std::string_view part) {
+        if (rest.substr(0, part.size()) != part)
+            return false;
+        rest.remove_prefix(part.size());
+        return true;
+    };
+    const std::size_t half = first + 1 + (favourites.size() - first - 1) / 2;
+    std::future<std::string> secondHalf = std::async(std::launch::async, [&] {
+        std::string texts;
+        for (std::size_t i = half; i < favourites.size(); ++i)
+            texts += textOf(i);
+        return texts;
+    });
+    if (!take(std::string_view(framed).substr(0, at)) || !take(firstText))
+        return false;
+    for (std::size_t i = first + 1; i < half; ++i)
+        if (!take(textOf(i)))
+            return false;
+    return take(secondHalf.get()) && rest == std::string_view(framed).substr(at + firstText.size());
+}
+
 } // namespace
 
 void App::ReadFavouritesAhead() {
@@ -256,13 +302,14 @@ void App::CheckLoadedTextAhead(std::string text) {
     for (int i = 0; i < FavouriteCount(); ++i)
         loaded.push_back(FavouriteAt(i));
     loadedGeneration_ = listsGeneration_;
-    auto sameText = [version = LongVersion, loaded = std::move(loaded), text = std::move(text)] {
-        const auto at = [&loaded](int i) -> const Favourite& {
-            return loaded[static_cast<std::size_t>(i)];
-        };
-        return FileText(version, static_cast<int>(loaded.size()), at) == text;
-    };
-    loadedTextKept_ = std::async(std::launch::async, std::move(sameText));
+    // The answer is given before what the check holds is freed, on its thread: the panel's
+    // opening may be waiting for it.
+    std::promise<bool> answer;
+    loadedTextKept_ = answer.get_future();
+    std::thread([answer = std::move(answer), version = LongVersion, loaded = std::move(loaded),
+                 text = std::move(text)]() mutable {
+        answer.set_value(IsFileText(text, version, loaded));
+    }).detach();
 }
 
 void App::TakeLoadedTextCheck() {

@@ -2,6 +2,8 @@
 
 #include "framework/AppleEventService.h"
 #include "framework/HTTPSocket.h"
+#include "framework/NetworkStream.h"
+#include "framework/ProgramStyle.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
 #include "framework/WindowList.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <iostream>
 #include <thread>
 #include <unistd.h>
@@ -31,15 +34,34 @@ Application* currentApplication = nullptr;
 std::unique_ptr<QApplication> qtApplication;
 std::function<void(const std::string&)> msgBoxHook;
 std::function<bool(const std::string&)> showUrlHook;
-// Reads the fonts the system has and loads the image plug-ins while the start-up does other work:
-// the first window needs them (Qt's menu bar asks every image plug-in about its pictures). The
-// plug-ins come last, as reading any picture waits while they load. A jthread, as the program can
-// also end inside the event loop (the toolkit exits when the X server goes away), where a joinable
-// std::thread would abort the exit.
-std::jthread systemReader;
+// What the first window needs is read on two threads while the start-up does other work: the
+// system's font configuration while Qt starts and, as soon as it has started, the fonts the system
+// has; and the image plug-ins, which Qt's menu bar asks about its pictures (reading any picture by
+// its name waits while they load). Both threads are there before Qt starts, so that each begins
+// the moment Qt can. jthreads, as the program can also end inside the event loop (the toolkit
+// exits when the X server goes away), where a joinable std::thread would abort the exit.
+std::jthread fontReader;
+std::jthread pluginReader;
 
-void ReadWhatTheFirstWindowNeeds() {
-    QFontDatabase::families();
+// False when the toolkit did not start.
+bool Started(const std::shared_future<void>& toolkit) {
+    try {
+        toolkit.get();
+        return true;
+    } catch (const std::future_error&) {
+        return false;
+    }
+}
+
+void ReadFonts(const std::shared_future<void>& toolkit) {
+    FcInit();
+    if (Started(toolkit))
+        QFontDatabase::families();
+}
+
+void LoadImagePlugins(const std::shared_future<void>& toolkit) {
+    if (!Started(toolkit))
+        return;
     QByteArray pngSignature("\x89PNG\r\n\x1a\n");
     QBuffer picture(&pngSignature);
     picture.open(QIODevice::ReadOnly);
@@ -79,14 +101,20 @@ void EndedInsideTheLoop() {
 Runtime::Runtime(int& argc, char** argv) {
     PreferX11();
     std::atexit(EndedInsideTheLoop);
-    // The system's font configuration is read while Qt starts; Qt's list of fonts builds on it.
-    std::thread fontConfiguration([] { FcInit(); });
+    // Menu bars are the windows' own: the toolkit does not even ask the session bus for a
+    // global menu service as it makes one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::promise<void> toolkitStarted;
+    if (!fontReader.joinable() && !pluginReader.joinable()) {
+        const std::shared_future<void> toolkit = toolkitStarted.get_future().share();
+        fontReader = std::jthread(ReadFonts, toolkit);
+        pluginReader = std::jthread(LoadImagePlugins, toolkit);
+    }
     qtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    fontConfiguration.join();
+    toolkitStarted.set_value();
+    internal::UseProgramStyle();
     runtimeAlive = true;
-    if (!systemReader.joinable())
-        systemReader = std::jthread(ReadWhatTheFirstWindowNeeds);
 }
 
 Runtime::~Runtime() {
@@ -95,13 +123,15 @@ Runtime::~Runtime() {
     AppleEventService::Unregister();
     DestroyAllWindows();
     HTTPSocket::FreeReleased();
+    internal::AwaitNetworkLoading();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qtApplication.reset();
 }
 
 void Runtime::AwaitStartupReading() {
-    if (systemReader.joinable())
-        systemReader.join();
+    for (std::jthread* reader : {&fontReader, &pluginReader})
+        if (reader->joinable())
+            reader->join();
 }
 
 int Runtime::Run() {

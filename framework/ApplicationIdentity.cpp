@@ -1,7 +1,11 @@
 #include "framework/ApplicationIdentity.h"
 
+#include "framework/GraphicsInternals.h"
+#include "framework/Picture.h"
+
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace fw {
@@ -34,9 +38,9 @@ void internal::ApplyApplicationIcon() {
     if (iconApplied)
         return;
     iconApplied = true;
-    const FolderItemPtr& file = Identity().IconFile;
-    if (file && file->Exists())
-        QGuiApplication::setWindowIcon(QIcon(ToQt(file->Path())));
+    // A picture decoded ahead (DecodeAhead) is not read again.
+    if (const PicturePtr icon = OpenAsPictureWithMask(Identity().IconFile, 0.0))
+        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(internal::ToImage(*icon))));
 }
 
 std::string ApplicationIdentity::NoticeIcon() const {

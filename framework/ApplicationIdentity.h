@@ -30,8 +30,8 @@ void SetApplicationIdentity(const ApplicationIdentity& identity);
 const ApplicationIdentity& CurrentApplicationIdentity();
 
 namespace internal {
-// Gives the runtime the identity's icon as a window comes up, once per identity: reading a picture
-// earlier would wait for the image plug-ins that start-up loads on a thread of its own.
+// Gives the runtime the identity's icon as a window comes up, once per identity; a start-up that
+// decodes the picture ahead (DecodeAhead) spares the first window the reading.
 void ApplyApplicationIcon();
 } // namespace internal
 

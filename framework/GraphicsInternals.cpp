@@ -5,7 +5,9 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QScreen>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -100,9 +102,26 @@ PicturePtr FromImage(const QImage& image) {
     return picture;
 }
 
+namespace {
+
+// The pixels the application's font is drawn at, a size in points worked out as the toolkit does:
+// asking the toolkit (QFontInfo) would load that font only to tell its size.
+int PixelsOf(const QFont& font) {
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QFontInfo(font).pixelSize();
+    const double dpi = std::round(screen->logicalDotsPerInchY());
+    return static_cast<int>(
+        std::round(std::floor((font.pointSizeF() * dpi * 100 + 50) / 72) / 100));
+}
+
+} // namespace
+
 QFont FontFor(const std::string& name, double size, bool bold, bool italic, bool underline) {
     QFont font = QGuiApplication::font();
-    int defaultPixels = QFontInfo(font).pixelSize();
+    int defaultPixels = PixelsOf(font);
     if (name == "smallSystem")
         defaultPixels = 11;
     else if (name != "System" && !name.empty())

@@ -1,19 +1,18 @@
 #include "framework/HTTPSocket.h"
 
 #include "framework/HTTPWireInternals.h"
+#include "framework/NetworkStream.h"
 #include "framework/QtConversions.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QList>
-#include <QNetworkProxy>
-#include <QSslSocket>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
 
 namespace fw {
 namespace {
@@ -26,8 +25,15 @@ constexpr int kMaxRedirects = 3;
 bool IsLoopbackHost(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
+    // The address as the URL names it, IPv6 without its brackets.
+    const QByteArray text = host.toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return ntohl(v4.s_addr) >> 24 == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
 }
 
 bool IsAllowed(const QUrl& url) {
@@ -102,47 +108,49 @@ struct HTTPSocket::Impl {
         Send(target);
     }
 
-    // One request of the exchange: the first, or one that a redirect asks for.
+    // One request of the exchange: the first, or one that a redirect asks for. The first of the
+    // program waits for the network module to load.
     void Send(const QUrl& target) {
         asked.append(target);
         reader = std::make_unique<ReplyReader>(owner.MaxReplySize);
-        const bool secure = scheme == QStringLiteral("https");
-        QSslSocket* ssl = secure ? new QSslSocket(context) : nullptr;
-        socket = ssl ? ssl : new QTcpSocket(context);
-        // A loopback server is reached directly, whatever proxy the environment names.
-        socket->setProxy(IsLoopbackHost(target.host())
-                             ? QNetworkProxy(QNetworkProxy::NoProxy)
-                             : QNetworkProxy(QNetworkProxy::DefaultProxy));
-        const QByteArray request = RequestBytes(target, posting, form);
-        auto send = [this, request] { socket->write(request); };
-        QObject::connect(socket, &QAbstractSocket::readyRead, context, [this] { Read(); });
-        QObject::connect(socket, &QAbstractSocket::disconnected, context, [this] { Ended(); });
-        QObject::connect(socket, &QAbstractSocket::errorOccurred, context,
-                         [this](QAbstractSocket::SocketError error) {
-                             if (error == QAbstractSocket::RemoteHostClosedError)
-                                 Ended();
-                             else
-                                 Fail(ConnectionFailed);
-                         });
-        const quint16 port = static_cast<quint16>(target.port(secure ? 443 : 80));
-        if (ssl) {
-            QObject::connect(ssl, &QSslSocket::encrypted, context, send);
-            ssl->connectToHostEncrypted(target.host(), port);
-        } else {
-            QObject::connect(socket, &QAbstractSocket::connected, context, send);
-            socket->connectToHost(target.host(), port);
+        const unsigned request = ++requests;
+        internal::WhenNetworkLoaded(context, [this, request, target](bool loaded) {
+            // The request may have ended meanwhile: abandoned, timed out or replaced.
+            if (request != requests)
+                return;
+            if (loaded)
+                Connect(target);
+            else
+                Fail(ConnectionFailed);
+        });
+    }
+
+    void Connect(const QUrl& target) {
+        socket = internal::NewNetworkStream(context);
+        if (!socket) {
+            Fail(ConnectionFailed);
+            return;
         }
+        const QByteArray request = RequestBytes(target, posting, form);
+        socket->Ready = [this, request] { socket->Write(request); };
+        socket->BytesCame = [this] { Read(); };
+        socket->Closed = [this] { Ended(); };
+        socket->Failed = [this] { Fail(ConnectionFailed); };
+        const bool secure = scheme == QStringLiteral("https");
+        // A loopback server is reached directly, whatever proxy the environment names.
+        socket->Open(target.host(), static_cast<quint16>(target.port(secure ? 443 : 80)), secure,
+                     IsLoopbackHost(target.host()));
     }
 
     void Read() {
         if (!socket)
             return;
-        Handle(reader->Take(socket->readAll()));
+        Handle(reader->Take(socket->ReadAll()));
     }
 
     // The server closed the connection: what came is the whole reply, or a broken one.
     void Ended() {
-        const QAbstractSocket* ending = socket;
+        const internal::NetworkStream* ending = socket;
         if (!ending)
             return;
         Read();
@@ -214,15 +222,14 @@ struct HTTPSocket::Impl {
         ReleaseReply();
     }
 
-    // Ends the connection at once: nothing more of it is read.
+    // Ends the request at once: nothing more of it is read.
     void ReleaseReply() {
+        ++requests;
         if (!socket)
             return;
-        QAbstractSocket* old = socket;
+        internal::NetworkStream* old = socket;
         socket = nullptr;
-        QObject::disconnect(old, nullptr, context, nullptr);
-        old->abort();
-        old->deleteLater();
+        old->Release();
     }
 
     // The outcome is raised from an event of its own, never from inside the toolkit's signals,
@@ -253,7 +260,7 @@ struct HTTPSocket::Impl {
     HTTPSocket& owner;
     QObject* context;
     QTimer* deadline;
-    QAbstractSocket* socket = nullptr;
+    internal::NetworkStream* socket = nullptr;
     std::unique_ptr<ReplyReader> reader;
     QByteArray form;
     std::string url;
@@ -261,6 +268,7 @@ struct HTTPSocket::Impl {
     bool posting = false;
     QList<QUrl> asked; // the addresses of this exchange, in order
     unsigned serial = 0;
+    unsigned requests = 0; // changes as a request starts and as it ends
     bool busy = false;
     QObject* keeper = nullptr;
     std::shared_ptr<bool> life = std::make_shared<bool>(true);

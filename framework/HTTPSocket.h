@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/FolderItem.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -72,5 +74,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Where the network module that the sockets load at their first exchange lies: the bundle's lib
+// folder unless set otherwise (the tests set the build's).
+void SetNetworkModuleFolder(FolderItemPtr folder);
 
 } // namespace fw

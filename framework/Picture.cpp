@@ -7,6 +7,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
+
+#include <string_view>
 
 namespace fw {
 
@@ -25,14 +28,12 @@ bool Inside(const QImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height();
 }
 
-QImage LoadImage(const FolderItemPtr& file) {
-    std::string bytes;
-    if (!file || !ReadWholeFile(file->Path(), bytes, kReadWholeFileCap, Links::Followed))
-        return QImage();
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                       static_cast<int>(bytes.size()));
-    return image;
+// Told nothing, or only the format, the toolkit asks every image plug-in whether it reads a
+// picture, loading each of them: a PNG, as every picture of the program is, is known by its
+// signature and read by the toolkit's own reader alone.
+bool IsPng(const std::string& bytes) {
+    static constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    return bytes.compare(0, kPngSignature.size(), kPngSignature) == 0;
 }
 
 // A picture file's images as decoded, decoded again only when the file has changed: the windows
@@ -46,7 +47,7 @@ internal::PictureImages Decoded(const FolderItemPtr& file) {
     if (!stamp.IsFile())
         return {};
     return decodedFiles.Get(path, stamp, [&file] {
-        const PicturePtr picture = internal::FromImage(LoadImage(file));
+        const PicturePtr picture = internal::FromImage(internal::ReadImageFile(file));
         return picture ? internal::ImagesOf(*picture) : internal::PictureImages{};
     });
 }
@@ -54,6 +55,23 @@ internal::PictureImages Decoded(const FolderItemPtr& file) {
 } // namespace
 
 namespace internal {
+
+QImage ReadImageFile(const FolderItemPtr& file) {
+    std::string bytes;
+    if (!file || !ReadWholeFile(file->Path(), bytes, kReadWholeFileCap, Links::Followed))
+        return QImage();
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (IsPng(bytes)) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    return QImage::fromData(data);
+}
 
 PictureImages ImagesOf(const Picture& picture) {
     const Picture::Impl& impl = picture.Internals();

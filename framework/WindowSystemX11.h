@@ -13,9 +13,6 @@ class QWidget;
 
 namespace fw::internal::x11 {
 
-// The atom of that name on the display, or 0 (none) without one.
-std::uint32_t Atom(const std::string& name, bool onlyIfExists);
-
 // The frame that the window manager draws, or is to draw, around the toolkit window: its borders
 // and title bar. A window it has not framed yet is asked about before it is shown. None without
 // a window manager, and for a window without a frame.

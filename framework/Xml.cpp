@@ -525,6 +525,13 @@ XmlNode XmlDocument::Child(int index) const {
     return impl_->Wrap(impl_->tree->root.ChildAt(static_cast<std::size_t>(index)));
 }
 
+std::string XmlNode::ToString(int depth) const {
+    std::string out;
+    if (impl_.node)
+        Write(*impl_.node, 2 * std::max(depth, 0), out);
+    return out;
+}
+
 std::string XmlDocument::ToString() const {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     Write(impl_->tree->root, 0, out);

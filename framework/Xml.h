@@ -37,6 +37,10 @@ public:
     std::string GetAttribute(const std::string& name) const; // "" when missing
     void SetAttribute(const std::string& name, const std::string& value);
 
+    // The node's text as a document's ToString writes it when the node lies that deep below the
+    // document (its element at 0), with the line end after it; "" for nil.
+    std::string ToString(int depth) const;
+
 private:
     friend class XmlDocument;
     // A node is a place in its document's tree, which it keeps alive.

@@ -361,6 +361,53 @@ TEST_F(FavouritesTest, TheFileIsWrittenOnlyWhenWhatItWouldHoldDiffers) {
     EXPECT_NE(sandbox.Read(FavouritesPath()).find("<everyday>0-0</everyday>"), std::string::npos);
 }
 
+// A loaded file is compared with what a store would write a favourite at a time: a difference
+// anywhere gets it written in the program's form, the same text leaves it alone.
+TEST_F(FavouritesTest, ALoadedFileIsWrittenAgainOnlyWhenItDiffersFromWhatAStoreWrites) {
+    std::filesystem::create_directories(sandbox.Data() + "/Quillonbarrow");
+    Add("first", "/a", "/b");
+    Add("second", "/c", "/d");
+    Add("third", "/e", "/f");
+    app->SaveList();
+    const std::string stored = sandbox.Read(FavouritesPath());
+    const auto changed = [&stored](const std::string& from, const std::string& to) {
+        std::string text = stored;
+        const std::size_t at = text.find(from);
+        return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+    };
+    const std::string unwritten = "  " + Element("no target", "<source>47 </source>") + "\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int favourites; // as loaded
+        bool written;
+    } cases[] = {
+        {"as a store writes it", stored, 3, false},
+        {"the root's start", changed("version=\"1.0.0\"", "version='1.0.0'"), 3, true},
+        {"the first favourite", changed("nom=\"first\"", "nom='first'"), 3, true},
+        {"a favourite between", changed("nom=\"second\"", "nom='second'"), 3, true},
+        {"the last favourite", changed("nom=\"third\"", "nom='third'"), 3, true},
+        {"after the root", stored + "\n", 3, true},
+        {"a favourite that a store leaves out, first",
+         changed("  <sauvegarde nom=\"first\"", unwritten + "  <sauvegarde nom=\"first\""), 4,
+         true},
+    };
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(FavouritesPath().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.text.empty()) << c.what;
+        WriteFavourites(c.text);
+        app->ChargeList();
+        ASSERT_EQ(app->FavouriteCount(), c.favourites) << c.what;
+        const auto loaded = inode();
+        app->SaveList();
+        EXPECT_EQ(inode() != loaded, c.written) << c.what;
+        EXPECT_EQ(sandbox.Read(FavouritesPath()), stored) << c.what;
+    }
+}
+
 // Whether a load found what a store writes is worked out beside the start-up, for the lists as
 // loaded: a change made before the first store is written all the same.
 TEST_F(FavouritesTest, AChangeRightAfterLoadingTheProgramsOwnFileIsWritten) {

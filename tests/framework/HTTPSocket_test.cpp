@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,9 @@ TEST(HTTPSocketAddressTest, OnlyHttpsOrPlainHttpToALoopbackHostIsAllowed) {
         {"http://127.0.0.1:8080/", true},
         {"http://127.1.2.3/", true},
         {"http://[::1]:8080/", true},
+        {"http://[::ffff:127.0.0.1]/", true},
+        {"http://[::2]/", false},
+        {"http://0.0.0.0/", false},
         {"http://localhost/", true},
         {"http://quillonbarrow.org/Lastv", false},
         {"http://127.0.0.1.quillonbarrow.org/", false},
@@ -328,6 +332,51 @@ TEST_F(HTTPSocketTest, ANewExchangeAbandonsTheOneUnderWay) {
     EXPECT_EQ(outcome.content, "second");
     fw::ProcessEventsUntil([] { return false; }, 50);
     EXPECT_EQ(outcome.events, 1);
+}
+
+TEST_F(HTTPSocketTest, AnExchangeAbandonedWhileTheNetworkIsLoadingSendsNothing) {
+    server.SetReply("quiet", "silent");
+    server.SetReply("Lastv", "200", "second");
+    // Each test runs in a process of its own: the first exchange waits for the network module.
+    socket.Get(server.Root() + "quiet");
+    socket.Get(server.Root() + "Lastv");
+    ASSERT_TRUE(WaitFor(outcome));
+    EXPECT_EQ(outcome.content, "second");
+    fw::ProcessEventsUntil([] { return false; }, 50);
+    EXPECT_EQ(outcome.events, 1);
+    const std::vector<test_server::Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Path, "/Lastv");
+}
+
+TEST_F(HTTPSocketTest, AnExchangeTimesOutWhileTheNetworkIsLoading) {
+    socket.Timeout = 1;
+    socket.Get(server.Root() + "Lastv");
+    ASSERT_TRUE(WaitFor(outcome));
+    EXPECT_EQ(outcome.error, fw::HTTPSocket::TimedOut);
+    fw::ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(outcome.events, 1);
+}
+
+// Runs in a process of its own, which has never loaded the network module.
+TEST(HTTPSocketModuleTest, WithoutTheNetworkModuleAnExchangeFailsToConnect) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing_support::Sandbox sandbox;
+            TestServer server{sandbox.Root() + "/server"};
+            fw::SetNetworkModuleFolder(fw::FolderItem::FromPath(sandbox.Root()));
+            fw::HTTPSocket socket;
+            Outcome outcome;
+            Record(socket, outcome);
+            socket.Get(server.Root() + "Lastv");
+            const bool failed = WaitFor(outcome) &&
+                                outcome.error == fw::HTTPSocket::ConnectionFailed &&
+                                server.Requests().empty();
+            // Not exit: the runtime's own exit handler takes an exit under it for a failure.
+            std::_Exit(failed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "cannot reach the network");
 }
 
 // Counts its own end.

@@ -172,6 +172,19 @@ TEST(XmlTest, OutputIsUtf8WithOneDeclaration) {
     EXPECT_NE(text.find("<a>été</a>"), std::string::npos) << text;
 }
 
+TEST(XmlTest, ANodeWritesItselfAsItsDocumentWritesIt) {
+    fw::XmlDocument doc;
+    ASSERT_TRUE(doc.LoadXml("<list version='1'><item a='x&amp;y'><name>one</name><empty/></item>"
+                            "<item><name> two\n</name></item></list>"));
+    const fw::XmlNode root = doc.DocumentElement();
+    const std::string rootText = root.ToString(0);
+    EXPECT_EQ(doc.ToString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + rootText);
+    const std::string first = root.Child(0).ToString(1);
+    EXPECT_EQ(first, "  <item a=\"x&amp;y\">\n    <name>one</name>\n    <empty/>\n  </item>\n");
+    EXPECT_EQ(rootText, "<list version=\"1\">\n" + first + root.Child(1).ToString(1) + "</list>\n");
+    EXPECT_EQ(fw::XmlNode().ToString(1), "");
+}
+
 TEST(XmlTest, NavigationFollowsTheDocument) {
     fw::XmlDocument doc;
     ASSERT_TRUE(doc.LoadXml("<?xml version=\"1.0\"?>\n"

@@ -1,5 +1,7 @@
 #include "tests/support/TestRuntime.h"
 
+#include "framework/HTTPSocket.h"
+
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     setenv("QUILLONBARROW_SERVER_ROOT", testing_support::kNoServerRoot, 1);
     testing::InitGoogleTest(&argc, argv);
     fw::Runtime theRuntime(argc, argv);
+    // The sockets load the network module from the build's bundle.
+    fw::SetNetworkModuleFolder(fw::FolderItem::FromPath(QB_BUNDLE_DIR "/lib"));
     // Tests change the environment (the user's language), which the start-up's reading of the
     // system's fonts reads on a thread of its own.
     theRuntime.AwaitStartupReading();
