@@ -7,6 +7,7 @@
 
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The application object: one instance for the whole run.
@@ -98,6 +99,9 @@ private:
     // of its own from a copy of the lists as loaded (their generation beside it), so that the
     // first store after the start-up need not build the text again to find it the same.
     std::future<bool> loadedTextKept_;
+    // The thread that answers it, which frees its copy after answering: joined as the next check
+    // starts and with the application, so that none outlives the program.
+    std::jthread loadedTextChecker_;
     unsigned long loadedGeneration_ = 0;
     void CheckLoadedTextAhead(std::string text);
     // Settles the check above: the file holds the lists when it found so and they have not

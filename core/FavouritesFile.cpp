@@ -306,10 +306,11 @@ void App::CheckLoadedTextAhead(std::string text) {
     // opening may be waiting for it.
     std::promise<bool> answer;
     loadedTextKept_ = answer.get_future();
-    std::thread([answer = std::move(answer), version = LongVersion, loaded = std::move(loaded),
-                 text = std::move(text)]() mutable {
-        answer.set_value(IsFileText(text, version, loaded));
-    }).detach();
+    loadedTextChecker_ =
+        std::jthread([answer = std::move(answer), version = LongVersion, loaded = std::move(loaded),
+                      text = std::move(text)]() mutable {
+            answer.set_value(IsFileText(text, version, loaded));
+        });
 }
 
 void App::TakeLoadedTextCheck() {

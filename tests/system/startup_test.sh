@@ -21,7 +21,9 @@ XML
 start_program
 wait_until 60 has_window_named Quillonbarrow || { cat "$SANDBOX/program.log"; fail "no main window"; }
 
-[ -f "$CONFIG/Quillonbarrow" ] || fail "no settings file"
+# The settings are stored once, after the windows have come up: soon after the main window shows.
+settings_stored() { [ -f "$CONFIG/Quillonbarrow" ]; }
+wait_until 10 settings_stored || fail "no settings file"
 expected=$(printf '0\r0\rFalse\r\rTrue\rTrue\rFalse')
 # A window manager may move the window at once, which stores a line for every setting instead.
 actual=$(cat "$CONFIG/Quillonbarrow")
