@@ -40,12 +40,12 @@ void InitFileTypes() {
     fw::FileTypes::Register({"special/volume", "disk", "MACS", {}});
 }
 
-// Who the program is to the desktop: the names of its installed desktop entry and icon.
 fw::FolderItemPtr IconFile() {
     const fw::FolderItemPtr resources = fw::BundleResourcesFolder();
     return resources ? resources->Child("ApplicationIcon.png") : nullptr;
 }
 
+// Who the program is to the desktop: the names of its installed desktop entry and icon.
 void SetDesktopIdentity() {
     fw::ApplicationIdentity identity;
     identity.WindowClass = "Quillonbarrow";

@@ -221,6 +221,8 @@ bool IsFileText(const std::string& text, const std::string& version,
         rest.remove_prefix(part.size());
         return true;
     };
+    if (!take(std::string_view(framed).substr(0, at)) || !take(firstText))
+        return false;
     const std::size_t half = first + 1 + (favourites.size() - first - 1) / 2;
     std::future<std::string> secondHalf = std::async(std::launch::async, [&] {
         std::string texts;
@@ -228,8 +230,6 @@ bool IsFileText(const std::string& text, const std::string& version,
             texts += textOf(i);
         return texts;
     });
-    if (!take(std::string_view(framed).substr(0, at)) || !take(firstText))
-        return false;
     for (std::size_t i = first + 1; i < half; ++i)
         if (!take(textOf(i)))
             return false;

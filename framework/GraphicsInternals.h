@@ -26,10 +26,6 @@ QRegion DarkPartOf(const Picture& mask);
 // A picture with the image's colours and its alpha as the mask.
 PicturePtr FromImage(const QImage& image);
 
-// The picture a file holds, null when it holds none; a PNG is read without asking the image
-// plug-ins.
-QImage ReadImageFile(const FolderItemPtr& file);
-
 // A picture's colour image and its mask's (null without a mask), shared with the picture until
 // either is drawn into.
 struct PictureImages {

@@ -36,27 +36,7 @@ bool IsPng(const std::string& bytes) {
     return bytes.compare(0, kPngSignature.size(), kPngSignature) == 0;
 }
 
-// A picture file's images as decoded, decoded again only when the file has changed: the windows
-// load their pictures at every paint.
-internal::PictureImages Decoded(const FolderItemPtr& file) {
-    static internal::FileCache<internal::PictureImages> decodedFiles;
-    if (!file)
-        return {};
-    const std::string path = file->Path();
-    const FileStamp stamp = FileStamp::Of(path);
-    if (!stamp.IsFile())
-        return {};
-    return decodedFiles.Get(path, stamp, [&file] {
-        const PicturePtr picture = internal::FromImage(internal::ReadImageFile(file));
-        return picture ? internal::ImagesOf(*picture) : internal::PictureImages{};
-    });
-}
-
-} // namespace
-
-namespace internal {
-
-QImage ReadImageFile(const FolderItemPtr& file) {
+QImage LoadImage(const FolderItemPtr& file) {
     std::string bytes;
     if (!file || !ReadWholeFile(file->Path(), bytes, kReadWholeFileCap, Links::Followed))
         return QImage();
@@ -72,6 +52,26 @@ QImage ReadImageFile(const FolderItemPtr& file) {
     }
     return QImage::fromData(data);
 }
+
+// A picture file's images as decoded, decoded again only when the file has changed: the windows
+// load their pictures at every paint.
+internal::PictureImages Decoded(const FolderItemPtr& file) {
+    static internal::FileCache<internal::PictureImages> decodedFiles;
+    if (!file)
+        return {};
+    const std::string path = file->Path();
+    const FileStamp stamp = FileStamp::Of(path);
+    if (!stamp.IsFile())
+        return {};
+    return decodedFiles.Get(path, stamp, [&file] {
+        const PicturePtr picture = internal::FromImage(LoadImage(file));
+        return picture ? internal::ImagesOf(*picture) : internal::PictureImages{};
+    });
+}
+
+} // namespace
+
+namespace internal {
 
 PictureImages ImagesOf(const Picture& picture) {
     const Picture::Impl& impl = picture.Internals();
